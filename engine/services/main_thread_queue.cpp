@@ -1,0 +1,25 @@
+#include "engine/services/main_thread_queue.h"
+
+namespace engine {
+
+void MainThreadQueue::post(std::function<void()> work) {
+    const std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+}
+
+void MainThreadQueue::drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        const std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+    }
+    for (auto& work : batch)
+        if (work) work();
+}
+
+std::size_t MainThreadQueue::pending() const {
+    const std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+}  // namespace engine
