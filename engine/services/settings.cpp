@@ -20,7 +20,7 @@ const char* kindName(const Settings::Value& v) {
 }
 
 // Converts JSON into the kind of the default, or reports why it cannot.
-bool convert(const nlohmann::json& j, const Settings::Value& like, Settings::Value& out) {
+bool convert(const nlohmann::ordered_json& j, const Settings::Value& like, Settings::Value& out) {
     switch (like.index()) {
         case 0:
             if (!j.is_boolean()) return false;
@@ -85,9 +85,9 @@ std::vector<std::string> Settings::loadFile(const std::filesystem::path& file) {
 
 std::vector<std::string> Settings::apply(const std::string& jsonText, const std::string& origin) {
     std::vector<std::string> messages;
-    nlohmann::json json;
+    nlohmann::ordered_json json;  // file order, so messages follow the file
     try {
-        json = nlohmann::json::parse(jsonText);
+        json = nlohmann::ordered_json::parse(jsonText);
     } catch (const std::exception& e) {
         return {origin + " is not valid JSON (" + e.what() + "); using every default"};
     }

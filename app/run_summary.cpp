@@ -1,0 +1,19 @@
+#include "app/run_summary.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+std::string toJsonLine(const RunSummary& s) {
+    nlohmann::ordered_json j;
+    j["scene"] = s.scene;
+    j["seed"] = s.seed;
+    j["frames"] = s.frames;
+    // Rounded so that equal runs print equal text.
+    j["simulated_seconds"] = std::round(s.simulatedSeconds * 1000.0) / 1000.0;
+    j["wall_seconds"] = std::round(s.wallSeconds * 1000.0) / 1000.0;
+    return j.dump();
+}
+
+}  // namespace app

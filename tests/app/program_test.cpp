@@ -1,0 +1,64 @@
+// The built program, run as a player or CI would run it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "engine/headless/temporary_directory.h"
+
+namespace {
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result run(const std::string& args) {
+    const std::string command = std::string(LADDERFALL_BINARY_DIR) + "/app/ladderfall " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string withoutWallTime(const std::string& json) {
+    return std::regex_replace(json, std::regex(R"("wall_seconds":[0-9.e+-]+)"), "");
+}
+}  // namespace
+
+TEST(Program, AHeadlessRunPrintsItsSummaryAndTheSameSeedGivesTheSameOne) {
+    engine::TemporaryDirectory data;
+    const std::string args = "--headless --seconds 10 --seed 5 --data-dir " + data.path().string() +
+                             " --config " + (data.path() / "none.json").string();
+    const Result a = run(args), b = run(args);
+    ASSERT_EQ(a.code, 0) << a.out;
+    EXPECT_NE(a.out.find(R"("frames":600,"simulated_seconds":10.0)"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find(R"("scene":)"), std::string::npos);
+    EXPECT_EQ(withoutWallTime(a.out), withoutWallTime(b.out));
+}
+
+TEST(Program, HelpVersionAndBadInput) {
+    EXPECT_EQ(run("--help").code, 0);
+    EXPECT_NE(run("--help").out.find("--seconds S"), std::string::npos);
+    const Result version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("ladderfall ", 0), 0u);
+    const Result bad = run("--nope");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.out.find("unknown option '--nope'"), std::string::npos);
+}
+
+TEST(Program, ABadSettingIsNamedAndTheRunGoesOnWithItsDefault) {
+    engine::TemporaryDirectory data;
+    const auto config = data.path() / "settings.json";
+    FILE* f = fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(R"({"volume": "loud"})", f);
+    fclose(f);
+    const Result r = run("--headless --seconds 1 --data-dir " + data.path().string() + " --config " + config.string());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("setting 'volume' must be a number; using its default"), std::string::npos) << r.out;
+}

@@ -1,0 +1,120 @@
+// Atomic writes, preferences and settings: nothing half written, bad values named.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/headless/temporary_directory.h"
+#include "engine/services/atomic_file.h"
+#include "engine/services/prefs.h"
+#include "engine/services/settings.h"
+#include "engine/services/text_resources.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+std::size_t filesIn(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}));
+}
+}  // namespace
+
+TEST(AtomicFile, AWriteStoppedBeforeItsRenameLeavesTheOldFileAndNoTemporary) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path() / "prefs.json";
+    writeFileAtomically(file, "old");
+    AtomicWriteHooks crash;
+    crash.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
+    EXPECT_THROW(writeFileAtomically(file, "new and longer", crash), std::runtime_error);
+    EXPECT_EQ(readWholeFile(file), "old");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readWholeFile(file), "new");
+    EXPECT_EQ(readWholeFile(dir.path() / "missing"), std::nullopt);
+    try {
+        writeFileAtomically(dir.path() / "no-such-dir" / "x", "y");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no-such-dir/x"), std::string::npos);
+    }
+}
+
+TEST(Prefs, ValuesSurviveAReloadWithTheirKinds) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path() / "prefs.json";
+    {
+        Prefs p(file);
+        p.setInt("yinCoinNum", 12);
+        p.setFloat("volume", 0.5f);
+        p.setString("Quorvel.AccountName", "小明");
+    }
+    Prefs p(file);
+    EXPECT_EQ(p.getInt("yinCoinNum"), 12);
+    EXPECT_FLOAT_EQ(p.getFloat("volume"), 0.5f);
+    EXPECT_EQ(p.getString("Quorvel.AccountName"), "小明");
+    EXPECT_EQ(p.getInt("volume", -1), -1);  // a float is not an int
+    EXPECT_EQ(p.getInt("absent", 7), 7);
+    p.deleteKey("yinCoinNum");
+    EXPECT_FALSE(Prefs(file).hasKey("yinCoinNum"));
+}
+
+TEST(Prefs, AnUnreadableFileIsKeptAsideAndReported) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path() / "prefs.json";
+    std::ofstream(file) << "{not json";
+    std::string message;
+    Prefs p(file, [&](const std::string& m) { message = m; });
+    EXPECT_EQ(p.getInt("yinCoinNum", 0), 0);
+    EXPECT_NE(message.find("unreadable"), std::string::npos);
+    EXPECT_EQ(readWholeFile(fs::path(file.string() + ".unreadable")), "{not json");
+}
+
+TEST(Settings, BadValuesAreNamedAndFallBackToTheirDefaults) {
+    Settings s;
+    s.define({"volume", 1.0, "sound volume", false, Settings::between(0, 1)});
+    s.define({"fullscreen", false, "start in full screen", false, {}});
+    s.define({"window_width", 1280, "window width", false, Settings::between(320, 7680)});
+    s.define({"save_key", std::string("default-key"), "save key", true, Settings::notEmpty()});
+    const auto messages = s.apply(
+        R"({"volume": 3, "fullscreen": "yes", "window_width": 1600, "colour": 1, "save_key": ""})", "settings.json");
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "setting 'volume' must be between 0 and 1; using its default");
+    EXPECT_EQ(messages[1], "setting 'fullscreen' must be true or false; using its default");
+    EXPECT_EQ(messages[2], "unknown setting 'colour' in settings.json is ignored");
+    EXPECT_EQ(messages[3], "setting 'save_key' must not be empty; using its default");
+    EXPECT_DOUBLE_EQ(s.getDouble("volume"), 1.0);
+    EXPECT_FALSE(s.getBool("fullscreen"));
+    EXPECT_EQ(s.getInt("window_width"), 1600);
+    EXPECT_EQ(s.getString("save_key"), "default-key");
+    EXPECT_EQ(s.apply("[1]", "x.json").size(), 1u);
+    EXPECT_EQ(s.apply("{", "x.json").size(), 1u);
+}
+
+TEST(Settings, SavingKeepsOnlyWhatDiffersFromTheDefaults) {
+    TemporaryDirectory dir;
+    Settings s;
+    s.define({"fullscreen", false, "", false, {}});
+    s.define({"window_width", 1280, "", false, {}});
+    ASSERT_EQ(s.set("fullscreen", true), "");
+    EXPECT_NE(s.set("fullscreen", 3), "");
+    s.saveFile(dir.path() / "settings.json");
+    Settings t;
+    t.define({"fullscreen", false, "", false, {}});
+    t.define({"window_width", 1280, "", false, {}});
+    EXPECT_TRUE(t.loadFile(dir.path() / "settings.json").empty());
+    EXPECT_TRUE(t.getBool("fullscreen"));
+    EXPECT_EQ(readWholeFile(dir.path() / "settings.json"), "{\n  \"fullscreen\": true\n}\n");
+}
+
+TEST(TextResources, NamesNeverLeaveTheirDirectory) {
+    TemporaryDirectory dir;
+    fs::create_directories(dir.path() / "text");
+    std::ofstream(dir.path() / "text" / "QuorvelBackend.txt") << "{}";
+    std::ofstream(dir.path() / "secret") << "x";
+    TextResources t(dir.path() / "text");
+    EXPECT_EQ(t.load("QuorvelBackend"), "{}");
+    EXPECT_EQ(t.load("../secret"), std::nullopt);
+    EXPECT_EQ(t.load("missing"), std::nullopt);
+    t.add("QuorvelTap.local", "a=b");
+    EXPECT_EQ(t.load("QuorvelTap.local"), "a=b");
+}
