@@ -118,6 +118,14 @@ void Engine::destroy(SceneObject& object) {
     destroyQueue_.emplace_back(&object);
 }
 
+void Engine::destroy(SceneObject& object, float delaySeconds) {
+    if (delaySeconds <= 0) {
+        destroy(object);
+        return;
+    }
+    timedDestroys_.push_back({Ref<SceneObject>(object), delaySeconds});
+}
+
 void Engine::destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
@@ -298,6 +306,12 @@ void Engine::step(float dt) {
 }
 
 void Engine::flushDestroys() {
+    for (auto& t : timedDestroys_) {
+        t.remaining -= time_.deltaTime;
+        if (t.remaining <= 1e-5f)
+            if (SceneObject* o = t.object.get()) destroy(*o);
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.remaining <= 1e-5f || !t.object; });
     // Destroyed hooks may destroy more; keep going until the queues are empty.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Ref<Component>> components;

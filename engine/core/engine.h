@@ -71,6 +71,8 @@ public:
                              SceneObject* parent = nullptr);
     /// Destroys at the end of the frame.
     void destroy(SceneObject& object);
+    /// Destroys at the end of the first frame at least this many seconds of game time later.
+    void destroy(SceneObject& object, float delaySeconds);
     void destroy(Component& component);
     /// Runs a builder with the created hooks held back until the whole tree exists.
     void build(const std::function<void()>& steps);
@@ -182,6 +184,11 @@ private:
     std::vector<Ref<Component>> heldCreates_;  // created hooks held back while a tree is built
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<SceneObject>> destroyQueue_;
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        float remaining;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::map<std::string, TemplateBuilder> templates_;
     struct SceneEntry {

@@ -195,3 +195,13 @@ TEST(Lifecycle, ReparentingKeepsTheWorldPlaceAndFollowsActivation) {
     b.setParent(&off);
     EXPECT_EQ(events.back(), "disable");
 }
+
+TEST(Lifecycle, ADelayedDestroyWaitsForItsGameTime) {
+    Engine e;
+    Ref<SceneObject> ghost(e.create("ghost"));
+    e.destroy(*ghost, 0.25f);
+    for (int i = 0; i < 14; ++i) e.step(1.0f / 60);
+    EXPECT_TRUE(ghost);
+    e.step(1.0f / 60);  // 15 frames make a quarter second
+    EXPECT_FALSE(ghost);
+}
