@@ -28,7 +28,11 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHooks& hooks) {
     const std::filesystem::path dir = path.parent_path();
-    std::string pattern = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    // Built piece by piece: g++ 12 at -O3 misreads the one-expression form (-Wrestrict).
+    std::string leaf = ".";
+    leaf += path.filename().string();
+    leaf += ".tmp-XXXXXX";
+    const std::string pattern = (dir / leaf).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
