@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/settings.h"
+#include "game/persistence/save_settings.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void defineAppSettings(engine::Settings& s) {
     s.define({"volume", 1.0, "sound effect volume, 0 to 1", false, Settings::between(0, 1)});
     s.define({"music_volume", 0.6, "music volume, 0 to 1", false, Settings::between(0, 1)});
     s.define({"font", std::string(), "a font file with Chinese glyphs (empty: the system's CJK font)", false, {}});
+    ladderfall::defineSaveSettings(s);
 }
 
 }  // namespace app

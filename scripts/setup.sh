@@ -9,6 +9,7 @@ LADDERFALL_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libfmt-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 ladderfall_missing_packages() {

@@ -338,11 +338,12 @@ void Engine::destroyComponentNow(Component& c) {
 
 void Engine::destroyNow(SceneObject& object) {
     if (object.destroyed_) return;
-    if (object.activeInHierarchy()) notifyDeactivated(object);
     std::vector<SceneObject*> subtree;
     object.collectSubtree(subtree);
+    // Marked first, so that disabled hooks can tell their object is going away.
+    for (SceneObject* o : subtree) o->destroyPending_ = true;
+    if (object.activeInHierarchy()) notifyDeactivated(object);
     for (SceneObject* o : subtree) {
-        o->destroyPending_ = true;
         for (const auto& c : o->components_) {
             sequences_->stopAll(*c);
             if (c->created_) contain(*c, "onDestroy", [&] { c->onDestroy(); });

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Camera* Camera::main(Engine& engine) {
+Camera* Camera::main(const Engine& engine) {
     Camera* first = nullptr;
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
         if (!c->enabled()) continue;

@@ -14,7 +14,7 @@ public:
     static constexpr float kAspect = 16.0f / 9.0f;
 
     /// The first active camera of the engine that is marked main, else the first active one.
-    static Camera* main(Engine& engine);
+    static Camera* main(const Engine& engine);
     bool isMain = true;
 
     float viewHeight() const { return orthographicSize * 2; }

@@ -1,0 +1,34 @@
+#pragma once
+// The two failures of the save store. The codec knows only bytes and says why they are
+// not a save (SaveFormatError); the store adds which file it was (SaveError). Neither
+// message ever holds the key.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace ladderfall {
+
+/// Bytes or a text that are not what a save holds; the message is the reason.
+class SaveFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A save file that exists but cannot be used. The file is left as it was.
+class SaveError : public std::runtime_error {
+public:
+    SaveError(std::filesystem::path file, std::string reason)
+        : std::runtime_error("save file " + file.string() + " cannot be used: " + reason),
+          file_(std::move(file)),
+          reason_(std::move(reason)) {}
+
+    const std::filesystem::path& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::filesystem::path file_;
+    std::string reason_;
+};
+
+}  // namespace ladderfall
