@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "engine/headless/temporary_directory.h"
@@ -24,8 +23,11 @@ Result run(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string withoutWallTime(const std::string& json) {
-    return std::regex_replace(json, std::regex(R"("wall_seconds":[0-9.e+-]+)"), "");
+std::string withoutWallTime(std::string json) {
+    const auto at = json.find("\"wall_seconds\":");
+    if (at == std::string::npos) return json;
+    const auto end = json.find_first_of(",}", at);
+    return json.erase(at, end - at);
 }
 }  // namespace
 
