@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -24,6 +26,16 @@ void Joystick::showBase(bool shown) {
 void Joystick::onStart() {
     // A finger may already hold it: presses are handled before first-frame hooks.
     if (mode == Mode::Floating && !held()) showBase(false);
+}
+
+void Joystick::update() {
+    if (!followsInputStick || held()) return;
+    const Vec2 stick = engine().input().stick();
+    const bool wasIdle = value_ == Vec2{};
+    if (stick == Vec2{} && wasIdle) return;
+    if (mode == Mode::Floating && wasIdle) showBase(true);
+    setValue(stick);
+    if (value_ == Vec2{}) release();
 }
 
 void Joystick::onDisable() { release(); }
@@ -53,7 +65,14 @@ void Joystick::follow(Vec2 canvasPoint) {
     const Vec2 radius{rect.width / 2, rect.height / 2};
     if (radius.x <= 0 || radius.y <= 0) return;
     const Vec2 offset = r.canvasToLocal(canvasPoint) - centre;
-    Vec2 input{offset.x / radius.x, offset.y / radius.y};
+    setValue({offset.x / radius.x, offset.y / radius.y});
+}
+
+void Joystick::setValue(Vec2 input) {
+    RectTransform& r = ring();
+    const Rect rect = r.localRect();
+    const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    const Vec2 radius{rect.width / 2, rect.height / 2};
     if (axis == Axis::Horizontal) input.y = 0;
     if (axis == Axis::Vertical) input.x = 0;
     const float length = input.length();

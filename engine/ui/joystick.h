@@ -26,6 +26,9 @@ public:
     /// its own below the area.
     Ref<RectTransform> base;
     Ref<RectTransform> handle;
+    /// While no finger holds it, the stick mirrors the input's stick (a gamepad's left
+    /// stick, or the autoplay bot), so every way of steering goes through one widget.
+    bool followsInputStick = false;
 
     float horizontal() const { return value_.x; }
     float vertical() const { return value_.y; }
@@ -34,6 +37,7 @@ public:
     bool held() const { return pointer_ != kNoPointer; }
 
     void onStart() override;
+    void update() override;
     void onDisable() override;
     void onPointerDown(const PointerEventData& event) override;
     void onDrag(const PointerEventData& event) override;
@@ -45,6 +49,7 @@ private:
     static constexpr int kNoPointer = -2;  // the mouse is -1 and touches count from 0
     RectTransform& ring();
     void follow(Vec2 canvasPoint);
+    void setValue(Vec2 input);
     void release();
     bool separateBase() const;
     void showBase(bool shown);
