@@ -1,0 +1,449 @@
+#include "game/hub/view_manger.h"
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
+#include "engine/tween/tween_kinds.h"
+#include "engine/ui/image.h"
+#include "game/persistence/save.h"
+#include "game/player/aim_angle.h"
+#include "game/player/player.h"
+#include "game/player/weapon_nai_jiu_manger.h"
+#include "game/run/game_manger.h"
+#include "game/run/time_manger.h"
+#include "game/run/total.h"
+
+namespace ladderfall {
+namespace {
+
+void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void show(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->object().setActive(shown);
+}
+
+// The display sizes the portrait and the floor number rest at and pulse from.
+constexpr engine::Vec3 kDisplayRest{0.529f, 0.5664f, 0};
+constexpr engine::Vec3 kPortraitPulse{0.809f, 0.8664f, 0};
+constexpr engine::Vec3 kLevelPulse{0.7992f, 0.8554f, 0};
+constexpr float kPulseHalf = 0.5f;
+
+// Weapon kinds that never wear: the plain sword and the bow.
+constexpr int kPlainSword = 0;
+constexpr int kBowWeapon = 5;
+
+}  // namespace
+
+void View_manger::onCreate() { Instace = this; }
+
+void View_manger::onDestroy() {
+    if (Instace == this) Instace = nullptr;
+}
+
+void View_manger::onStart() {
+    // The gold panel's button beside the gold display (Kami.InstallGoldButton) comes with the gold prompt.
+
+    if (is_Game_Scane) {
+        // The stick chosen last time, read here too so that the choice is applied the same
+        // whichever first frame runs first: this one must not store a stale mode over it.
+        if (Save::Instance) {
+            try {
+                Game_Manger::FixJoy = Save::Instance->load_Joy_Static() != "0";
+            } catch (const SaveError& e) {
+                // An unusable joystick file keeps the mode in use; the file stays as it is.
+                engine().log().write(e.what());
+            }
+        }
+        setIcon(Joy_button, Joy_sprites, Game_Manger::FixJoy ? 0 : 1);
+        Set_Joy_Type(Game_Manger::FixJoy ? 1 : 0);
+    }
+
+    if (Mao_button) Mao_button->onClick.addListener([this] { catButtonPressed(); });
+
+    applyStoredMusic();
+    if (Player_gameobj) player_true = Player_gameobj->get<Player>();
+    if (!player_true) player_true = Player::Instace;
+
+    bindButtons();
+}
+
+void View_manger::update() {
+    if (Is_bow && !isMainCtiy) aimRangedWeapon();
+}
+
+// ---------------------------------------------------------------- health and floor
+
+Player* View_manger::hero() const {
+    if (player_true) return player_true.get();
+    return Player::Instace;
+}
+
+void View_manger::pulse(const engine::Ref<engine::SceneObject>& display, engine::Vec3 big) {
+    if (!display) return;
+    engine::killTweens(*display, engine::TweenKind::Scale);
+    engine::Ref<engine::SceneObject> target = display;
+    engine::tweenScale(*display, big, kPulseHalf).onComplete([target] {
+        if (target) engine::tweenScale(*target, kDisplayRest, kPulseHalf);
+    });
+}
+
+void View_manger::SetHeatd(int num) {
+    if (Heath) Heath->text = std::to_string(num);
+    pulse(touxiang, kPortraitPulse);
+}
+
+void View_manger::Set_Heath(int num, bool isMax) {
+    if (Heath) Heath->text = std::to_string(num);
+    if (!isMax && Add_Heath_UI) {
+        // Off and on again, so that a second heal replays the effect from its start.
+        Add_Heath_UI->setActive(false);
+        Add_Heath_UI->setActive(true);
+    }
+}
+
+void View_manger::Add_Heath(int num) {
+    if (Add_Heath_UI) {
+        Add_Heath_UI->setActive(false);
+        Add_Heath_UI->setActive(true);
+    }
+    Player* player = hero();
+    if (!player) return;
+    if (player->Heath < MaxHeather) {
+        // Only a hero already at the cap is held there: a heal from just below may pass it.
+        player->Heath += num;
+        if (Heath) Heath->text = std::to_string(player->Heath);
+    } else if (Heath) {
+        Heath->text = std::to_string(player->Heath) + "/" + std::to_string(MaxHeather);
+    }
+}
+
+void View_manger::Remove_Heath(int num) {
+    if (Player* player = hero()) player->Injurd(num);
+}
+
+void View_manger::SetLevel(int num) {
+    if (Level) Level->text = std::to_string(num);
+    pulse(Levle_Ui, kLevelPulse);
+}
+
+// ---------------------------------------------------------------- controls
+
+void View_manger::Hidden_UI(bool shown) {
+    show(Game_Manger::FixJoy ? Fix_Joy : Joy, shown);
+    show(Game_Manger::FixJoy ? Joy : Fix_Joy, false);
+    show(Is_bow ? Bow_Att_Joy : Att, shown);
+    show(Move_Supper, shown);
+}
+
+void View_manger::Set_View_True() {
+    for (std::size_t i = 0; i < All_Views.size(); ++i) {
+        if (i == 0)
+            show(All_Views[i], !Game_Manger::FixJoy);
+        else if (i == 5)
+            show(All_Views[i], Game_Manger::FixJoy);
+        else
+            show(All_Views[i], true);
+    }
+    setIcon(Joy_button, Joy_sprites, Game_Manger::FixJoy ? 1 : 0);
+}
+
+void View_manger::Set_Joy_Type(int type) {
+    if (type != 0 && type != 1) return;
+    const bool fixed = type == 1;
+    Game_Manger::FixJoy = fixed;
+    show(Joy, !fixed);
+    show(Fix_Joy, fixed);
+    if (Save::Instance) Save::Instance->Save_Joy_Static(type);
+}
+
+void View_manger::Set_Bow(bool b, Weaspon_Far_Type w) {
+    Now_Far = w;
+    if (w == Weaspon_Far_Type::Fazhang) {
+        Is_bow = b;
+        show(Att, !b);
+        show(Bow_Att_Joy, b);
+        show(Bow_obj, !b);
+        show(Fazhang, b);
+        show(Normal_Weaspon, !b);
+        setAimIcon(1);
+    } else {
+        Is_bow = b;
+        show(Att, !b);
+        show(Fazhang, !b);
+        show(Bow_Att_Joy, b);
+        show(Bow_obj, b);
+        show(Normal_Weaspon, !b);
+        setAimIcon(0);
+    }
+    if (!b) {
+        // Putting a ranged weapon away always ends with the melee weapon and the attack button.
+        Is_bow = false;
+        show(Att, true);
+        show(Fazhang, false);
+        show(Bow_Att_Joy, false);
+        show(Bow_obj, false);
+        show(Normal_Weaspon, true);
+        setAimIcon(0);
+    }
+}
+
+void View_manger::Only_Set_Weaspon(Player_Type type) {
+    const bool archer = type == Player_Type::Bow_Player;
+    show(Bow_obj, archer);
+    show(Normal_Weaspon, !archer);
+}
+
+void View_manger::showButton() {
+    if (All_Views.size() > 7) show(All_Views[7], true);
+    show(Music_button, true);
+    show(Joy_button, true);
+}
+
+void View_manger::hideButton() {
+    if (All_Views.size() > 7) show(All_Views[7], false);
+    show(Music_button, false);
+    show(Joy_button, false);
+}
+
+void View_manger::showMaoButton() { show(Mao_button, true); }
+void View_manger::hideMaoButton() { show(Mao_button, false); }
+void View_manger::Set_Luck(bool on) { show(Lucking, on); }
+void View_manger::showMiaoliangShow() { show(maoliangShow, true); }
+
+void View_manger::SetMiaoliangShowNum(int num) {
+    if (!maoliangShow) return;
+    if (engine::SceneObject* number = maoliangShow->child(0))
+        if (auto* text = number->get<engine::Text>()) text->text = std::to_string(num);
+}
+
+void View_manger::ShowWeaponNaijiuPanel() { show(WeaponNaiJiuPanel, true); }
+void View_manger::HideWeaponNaijiuPanel() { show(WeaponNaiJiuPanel, false); }
+void View_manger::Open_Loading() { show(Loading_Obj, true); }
+
+void View_manger::Card_Do_Yaoji() {
+    show(Card_Buff_UI, true);
+    // The banner itself (Do_Rote.Do_Am: the bottle turns and draws the potion's effect) comes with the mystery potion.
+}
+
+// ---------------------------------------------------------------- icons
+
+void View_manger::setIcon(const engine::Ref<engine::Button>& button, const std::vector<engine::SpriteRef>& icons,
+                          std::size_t index) {
+    if (!button || index >= icons.size()) return;
+    auto* image = dynamic_cast<engine::Image*>(button->targetGraphic.get());
+    if (!image) image = button->object().get<engine::Image>();
+    if (image) image->sprite = icons[index];
+}
+
+void View_manger::setAimIcon(std::size_t index) {
+    if (index >= far_sp.size()) return;
+    // The knob carries the weapon's picture; a stick without a knob shows it on itself.
+    engine::Image* image = nullptr;
+    if (bow && bow->handle) image = bow->handle->object().get<engine::Image>();
+    if (!image && Bow_Att_Joy) image = Bow_Att_Joy->get<engine::Image>();
+    if (image) image->sprite = far_sp[index];
+}
+
+// ---------------------------------------------------------------- ranged aiming
+
+float View_manger::aimAngle() const {
+    if (!bow) return 0;
+    return ladderfall::aimAngle(bow->horizontal(), bow->vertical());
+}
+
+void View_manger::aimRangedWeapon() {
+    const float a = aimAngle();
+    Ctrl_Obj = Now_Far == Weaspon_Far_Type::Fazhang ? Fazhang : Bow_obj;
+    if (Bow_obj) {
+        engine::Vec3 euler = Bow_obj->transform().localEulerAngles();
+        euler.z = a;
+        Bow_obj->transform().setLocalEulerAngles(euler);
+    }
+    if (!Ctrl_Obj) return;
+
+    auto* sprite = Ctrl_Obj->getInChildren<engine::SpriteRenderer>();
+    auto* animator = Ctrl_Obj->getInChildren<engine::Animator>();
+    if (a == 0) {
+        // A centred stick: the weapon rests and stops firing.
+        if (sprite) sprite->flipX = false;
+        if (animator) animator->setBool("Att", false);
+        return;
+    }
+    const bool right = a > -90 && a < 90;
+    if (Game_Manger::game_Manger) Game_Manger::game_Manger->Change_Player_Dir(right ? 1 : -1);
+    if (sprite) sprite->flipX = !right;
+    // The weapon's clip fires through an animation event for as long as the flag stays set.
+    if (animator) animator->setBool("Att", true);
+}
+
+// ---------------------------------------------------------------- music
+
+void View_manger::applyStoredMusic() {
+    std::string stored = "1";
+    if (Save::Instance) {
+        try {
+            stored = Save::Instance->load_Data_Music();
+        } catch (const SaveError& e) {
+            // An unusable music file plays music, as a fresh installation does; the file stays as it is.
+            engine().log().write(e.what());
+        }
+    }
+    if (stored == "1") {
+        Music = true;
+        // The sound player (Music_Ctrl.Mute_model(false)) is unmuted here once it exists.
+    } else {
+        // The sound player (Music_Ctrl.Mute_model(true)) is muted here once it exists.
+        Music = false;
+        start(showMusicOffMarkLater());
+    }
+}
+
+engine::Sequence View_manger::showMusicOffMarkLater() {
+    co_await engine::wait(3);
+    // Turned back on in the meantime: the mark would be wrong.
+    if (!Music) show(zt, true);
+}
+
+void View_manger::musicPressed() {
+    // At the hub's chest the same button opens the gold panel (Kami.OpenSupport(false)) once the chest exists.
+    if (!Music) {
+        engine().log().write("执行这里了");
+        show(zt, false);
+        Music = true;
+        if (Save::Instance) Save::Instance->Save_Data_Music(1);
+        // The sound player (Music_Ctrl.Mute_model(false)) is unmuted here once it exists.
+    } else {
+        if (Save::Instance) Save::Instance->Save_Data_Music(0);
+        // The sound player (Music_Ctrl.Mute_model(true)) is muted here once it exists.
+        show(zt, true);
+        Music = false;
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void View_manger::bind(const engine::Ref<engine::Button>& button, void (View_manger::*handler)()) {
+    // A button the scene does not have is skipped; the others are bound all the same.
+    if (button) button->onClick.addListener([this, handler] { (this->*handler)(); });
+}
+
+void View_manger::bindButtons() {
+    bind(Music_button, &View_manger::musicPressed);
+    bind(Att_button, &View_manger::attackPressed);
+    bind(Move_button, &View_manger::sprintPressed);
+    bind(Joy_button, &View_manger::joystickPressed);
+    // The park button (Save_Button and its panel) is bound here once runs can be parked.
+    bind(Main_button, &View_manger::exitPressed);
+    bind(Stop_Button, &View_manger::pausePressed);
+    bind(Counit_button, &View_manger::continuePressed);
+    bind(Exit_Yes, &View_manger::exitYesPressed);
+    bind(Exit_No, &View_manger::exitNoPressed);
+}
+
+void View_manger::attackPressed() {
+    if (isMainCtiy) {
+        // In the hub this is the interact button: it opens what the hero stands at, once the hub's zones exist.
+        return;
+    }
+    const int weapon = Total::total ? Total::total->Weapon_type : kPlainSword;
+    if (weapon != kPlainSword && weapon != kBowWeapon && WeaponNaiJiuManger::instante) {
+        try {
+            WeaponNaiJiuManger::instante->ReduceNaiJiu();
+        } catch (const std::exception& e) {
+            // Worn weapon or not, the swing goes ahead.
+            engine().log().write(e.what());
+        }
+    }
+    if (Game_Manger::game_Manger) Game_Manger::game_Manger->Player_Att();
+}
+
+void View_manger::sprintPressed() {
+    if (!Can_Jump) return;
+    if (Player* player = hero()) player->Sprint();
+}
+
+void View_manger::joystickPressed() {
+    if (Game_Manger::FixJoy) {
+        setIcon(Joy_button, Joy_sprites, 1);
+        Set_Joy_Type(0);
+    } else {
+        engine().log().write("按钮点击了");
+        setIcon(Joy_button, Joy_sprites, 0);
+        Set_Joy_Type(1);
+    }
+}
+
+void View_manger::stopClocks() {
+    if (Time_manger::time_Manger) {
+        Time_manger::time_Manger->Time_End(true, false);
+    } else {
+        // A scene without a time manager still pauses.
+        engine().worldClock().timeScale = 0;
+        engine().heroClock().timeScale = 0;
+    }
+}
+
+void View_manger::resumeClocks() {
+    if (Time_manger::time_Manger) {
+        Time_manger::time_Manger->Time_End(false, true);
+    } else {
+        engine().worldClock().timeScale = 1;
+        engine().heroClock().timeScale = 1;
+    }
+}
+
+void View_manger::exitPressed() {
+    stopClocks();
+    show(Exit_Panel, true);
+    Hidden_UI(false);
+}
+
+void View_manger::exitYesPressed() {
+    if (engine().sceneName().find("Model_Type1") != std::string::npos) {
+        engine().log().write("执行清空时间操作");
+        // The time-trial clock (Timer.timeSpend = 0) is reset here once the time-trial arena exists.
+    }
+    show(Exit_Panel, false);
+    engine().loadScene(0);
+}
+
+void View_manger::exitNoPressed() {
+    show(Exit_Panel, false);
+    resumeClocks();
+    Hidden_UI(true);
+}
+
+void View_manger::pausePressed() {
+    if (Stop) {
+        resumeClocks();
+        // The game runs again, so the pause panel goes with it.
+        show(ZTPanel, false);
+        setIcon(Stop_Button, stop_sprite, 1);
+        Stop = false;
+    } else {
+        stopClocks();
+        setIcon(Stop_Button, stop_sprite, 0);
+        show(ZTPanel, true);
+        Stop = true;
+    }
+}
+
+void View_manger::continuePressed() {
+    show(ZTPanel, false);
+    resumeClocks();
+    setIcon(Stop_Button, stop_sprite, 1);
+    Stop = false;
+}
+
+void View_manger::catButtonPressed() {
+    // The following cat (XiaoCat.gensui = false) stops here once the pet cat exists.
+    if (Save::Instance) Save::Instance->save_MaoGensui(0);
+    show(Mao_button, false);
+}
+
+}  // namespace ladderfall

@@ -1,0 +1,72 @@
+#include "game/player/icon_find.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/enemies/enemy.h"
+
+namespace ladderfall {
+namespace {
+
+void highlight(engine::SceneObject& enemy, float amount) {
+    engine::SpriteRenderer* look = enemy.get<engine::SpriteRenderer>();
+    if (!look) look = enemy.getInChildren<engine::SpriteRenderer>(true);
+    if (look) look->ownMaterial()->set(engine::material_param::kFlashAmount, amount);
+}
+
+}  // namespace
+
+void Icon_Find::onCreate() {
+    onAnimationEvent("Anim_False", [this] { Anim_False(); });
+    onAnimationEvent("Set_Parse", [this] { Set_Parse(); });
+    onAnimationEvent("Add_UI", [this] { Add_UI(); });
+}
+
+void Icon_Find::update() {
+    if (Find_emeny) return;
+    if (engine::SceneObject* first = object().child(0))
+        if (auto* look = first->get<engine::SpriteRenderer>()) look->color.a = 0;
+}
+
+void Icon_Find::onTriggerEnter(engine::Collider& other) {
+    if (!other.object().compareTag("Emeny")) return;
+    engine::SceneObject& enemy = other.object();
+    highlight(enemy, 1);
+    std::erase_if(under_, [&](const auto& e) { return !e || e.get() == &enemy; });
+    under_.emplace_back(&enemy);
+    target = &enemy;
+    Find_emeny = true;
+}
+
+void Icon_Find::onTriggerExit(engine::Collider& other) {
+    if (!other.object().compareTag("Emeny")) return;
+    engine::SceneObject& enemy = other.object();
+    highlight(enemy, 0);
+    // With two enemies under the marker, the one still there stays the target.
+    std::erase_if(under_, [&](const auto& e) { return !e || e.get() == &enemy; });
+    if (under_.empty()) {
+        target = nullptr;
+        Find_emeny = false;
+    } else {
+        target = under_.back();
+    }
+}
+
+void Icon_Find::Injuer_This(int boold) {
+    if (!target) return;
+    if (Enemy* enemy = target->getInParent<Enemy>()) enemy->Injurd(boold, true);
+}
+
+void Icon_Find::Set_Parse() {
+    if (target) object().setParent(target.get());
+}
+
+void Icon_Find::Anim_False() { object().setActive(false); }
+
+void Icon_Find::Add_UI() {
+    if (Add_Boold) Add_Boold->setActive(true);
+}
+
+}  // namespace ladderfall

@@ -1,0 +1,273 @@
+#include "game/run/game_manger.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/services/random.h"
+#include "game/hub/game_view_type.h"
+#include "game/hub/ui_view_cotrl.h"
+#include "game/hub/view_manger.h"
+#include "game/persistence/save.h"
+#include "game/persistence/value_text.h"
+#include "game/player/player.h"
+#include "game/player/weaspon_far_type.h"
+#include "game/run/scane_mess.h"
+#include "game/run/time_manger.h"
+#include "game/run/total.h"
+
+namespace ladderfall {
+
+namespace {
+constexpr int kHubScene = 0;
+constexpr int kSecondMap = 4;
+constexpr int kBowWeapon = 5;  // the run tally's weapon kind of the bow
+}  // namespace
+
+const std::vector<std::string>& Game_Manger::cardKindNames() {
+    static const std::vector<std::string> names = {
+        "Noon",        "Att_Card",    "Att_Super", "Add_Heath_Card", "Add_Heath_Super", "Gold_Sword", "Iron_Axe",
+        "Protect",     "Speedup",     "Flame",     "TimeLow",        "Giant_tanks",     "Supplement", "Nojurct",
+        "Die_all",     "Go_next",     "cold",      "Bow",            "ChuanSong",       "FaZhang",    "Luck_sanye",
+        "devil",       "Devil_Att",   "Devil_Diyu", "Bow_Lianshe",   "Bow_CLSS",        "BuWen_Shiji"};
+    return names;
+}
+
+Save* Game_Manger::store() { return Save::Instance; }
+
+bool Game_Manger::inHub() const { return engine().sceneIndex() == kHubScene; }
+
+ladderfall::Player* Game_Manger::hero() const {
+    if (Player_scritp) return Player_scritp.get();
+    return Player ? Player->get<ladderfall::Player>() : nullptr;
+}
+
+void Game_Manger::show(const engine::Ref<engine::SceneObject>& target, bool shown) const {
+    if (target) target->setActive(shown);
+}
+
+void Game_Manger::onCreate() {
+    game_Manger = this;
+    NormSpeed = Speed;
+    Nor_Add_Speed = Add_Speed;
+}
+
+void Game_Manger::onDestroy() {
+    if (game_Manger == this) game_Manger = nullptr;
+}
+
+void Game_Manger::onStart() {
+    if (Player) {
+        if (!Player_Anim) Player_Anim = Player->getInChildren<engine::Animator>(true);
+        if (!Player_Sprite) Player_Sprite = Player->getInChildren<engine::SpriteRenderer>(true);
+    }
+    if (!Player_scritp && Player) Player_scritp = Player->get<ladderfall::Player>();
+    Save* save = store();
+    if (save) unlock_Player = save->load_Player_list();
+    if (Gold) Set_Gold(Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0);
+    // The pet cat (xiaomao) joins the hero here when it is set to follow; PetCat will decide.
+    Card_all_list = cardKindNames();
+    // One second later the quality lists are filled from the card catalogue: Card_Manger's
+    // Get_Card_Quality for each name from index 1 sorts the kinds into the five lists.
+    if (save) {
+        FixJoy = save->load_Joy_Static() != "0";
+        Change_Player(save->load_Player_Type());
+    } else {
+        Change_Player(Player_Type::NorMal_Player);
+    }
+}
+
+// ---- gold
+
+void Game_Manger::Set_Gold(int num) {
+    if (Scane_Mess::Instate) Scane_Mess::Instate->Gold = num;
+    if (Save* save = store()) save->Save_Data_Gold(num);
+    if (Gold) Gold->text = integerText(num);
+}
+
+void Game_Manger::Add_Gold(int num) { Set_Gold(Get_Gold_Num() + num); }
+
+void Game_Manger::Remove_Gold(int num) { Set_Gold(Get_Gold_Num() - num); }
+
+int Game_Manger::Get_Gold_Num() const { return Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0; }
+
+// ---- characters
+
+void Game_Manger::Change_Player(Player_Type type) {
+    if (Scane_Mess::Instate) Scane_Mess::Instate->player_Type = type;
+    if (type == Player_Type::Bow_Player && !inHub()) {
+        if (Total::total) Total::total->Weapon_type = kBowWeapon;
+        if (View_manger::Instace) View_manger::Instace->Set_Bow(true, Weaspon_Far_Type::Gong);
+    }
+    if (inHub() && View_manger::Instace) View_manger::Instace->Only_Set_Weaspon(type);
+    if (ladderfall::Player* p = hero()) p->player_Type = type;
+    if (Save* save = store()) save->Save_Player(type);
+    if (Player_Anim) {
+        Player_Anim->setInteger("Player_Type", type == Player_Type::Bow_Player ? 1 : 0);
+        Player_Anim->setTrigger("Change_Player");
+    }
+}
+
+bool Game_Manger::Get_Player_Type(int type) const {
+    return std::find(unlock_Player.begin(), unlock_Player.end(), type) != unlock_Player.end();
+}
+
+// ---- backdrops
+
+void Game_Manger::Game_Change_Scance() {
+    engine::Random& random = engine().random();
+    if (random.range(0, 10) == 9) {
+        // The second map, about one floor in ten; it may come twice running.
+        show(xianzhi2, true);
+        show(xianzhi1, false);
+        for (const auto& backdrop : Scance) show(backdrop, false);
+        show(fool1, false);
+        show(fool2, true);
+        show(Map2_Scane, true);
+        lowindex = kSecondMap;
+        return;
+    }
+    show(xianzhi1, true);
+    show(xianzhi2, false);
+    int i = random.range(0, 3);
+    for (const auto& backdrop : Scance) show(backdrop, false);
+    show(fool1, true);
+    show(fool2, false);
+    show(Map2_Scane, false);
+    // An ordinary floor never shows the ordinary backdrop of the floor before it.
+    if (i == lowindex) i = (i + 1) % 3;
+    lowindex = i;
+    Scan = Scance[static_cast<std::size_t>(i)];
+    show(Scan, true);
+}
+
+// ---- the run's end
+
+void Game_Manger::End_Game() {
+    if (Die_End) return;  // the run has already ended; a second end would run the panel twice
+    Die_End = true;
+    if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::End_UI);
+    // The park-the-run button (View_manger's Save_Button) is hidden here once the save
+    // panel's controls exist.
+    if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
+    // Draw_card_Manger.CheakAD checks the revive advert here; then End_Panel slides to local
+    // x 100 in 1 s and its reward draw runs when the slide completes.
+}
+
+// ---- cards
+
+bool Game_Manger::Get_Luck(Card_Ctrl type) { return type == Card_Ctrl::Luck_sanye; }
+
+bool Game_Manger::Get_Luck(int type) { return type == static_cast<int>(Card_Ctrl::Luck_sanye); }
+
+bool Game_Manger::Get_Devil(int type) {
+    return type == static_cast<int>(Card_Ctrl::devil) || type == static_cast<int>(Card_Ctrl::Devil_Att) ||
+           type == static_cast<int>(Card_Ctrl::Devil_Diyu);
+}
+
+bool Game_Manger::Cheak_ISre(Card_Ctrl type) const {
+    const Scane_Mess* mess = Scane_Mess::Instate;
+    if (!mess || !mess->card_type_list) return false;
+    const auto& cards = *mess->card_type_list;
+    return std::any_of(cards.begin(), cards.end(), [type](const Cards_Type& c) { return c.card_type == type; });
+}
+
+void Game_Manger::Add_Devil(int num) {
+    Save* save = store();
+    if (!save) return;
+    save->Save_Data_Devile(parseIntegerText(save->load_Data_Devil()) + num);
+}
+
+Card_Ctrl Game_Manger::GetCard_Ctrl(int num) {
+    if (num < 0 || num >= kLastCardKind) return Card_Ctrl::Noon;
+    return static_cast<Card_Ctrl>(num + 1);
+}
+
+// ---- the hero's movement input
+
+engine::Joystick* Game_Manger::activeJoystick() const { return FixJoy ? Fix_joy.get() : joystick.get(); }
+
+void Game_Manger::update() {
+    if (const ladderfall::Player* p = hero()) {
+        Can_L = !p->rbody;
+        Can_R = !p->lbody;
+        Can_U = !p->LUbody;
+        Can_D = !p->lfoot;
+    }
+    // While the special encounter's transfer runs (TeShuRoom.zhuanyiAnim) the hero takes no
+    // input; that check joins here with the encounter room.
+
+    const engine::Joystick* stick = activeJoystick();
+    const float h = stick ? stick->horizontal() : 0.0f;
+    const float v = stick ? stick->vertical() : 0.0f;
+    if (h < 0 && Can_L) Move_Player(Player_Move::Left);
+    if (h > 0 && Can_R) Move_Player(Player_Move::Right);
+    if (v > 0 && Can_U) Move_Player(Player_Move::Up);
+    if (v < 0 && Can_D) Move_Player(Player_Move::Down);
+    if (Player_Anim) Player_Anim->setBool("Run", h != 0 || v != 0);
+
+    // The keyboard ignores the wall probes and the giant scale: one key a frame, in this order.
+    const engine::Input& input = engine().input();
+    const float step = Speed * engine().time().deltaTime;
+    engine::Transform* body = Player ? &Player->transform() : nullptr;
+    auto moveBy = [body](float dx, float dy) {
+        if (body) body->setLocalPosition(body->localPosition() + engine::Vec3{dx, dy, 0});
+    };
+    if (input.key(engine::Key::D)) {
+        if (body) body->setLocalScale({1, 1, 1});
+        moveBy(step, 0);
+    } else if (input.key(engine::Key::A)) {
+        if (body) body->setLocalScale({-1, 1, 1});
+        moveBy(-step, 0);
+    } else if (input.key(engine::Key::S)) {
+        moveBy(0, -step);
+    } else if (input.key(engine::Key::W)) {
+        moveBy(0, step);
+    } else if (input.key(engine::Key::J)) {
+        Player_Att();
+    } else if (input.key(engine::Key::T)) {
+        // T ends a main run; the hub and the arenas have ends of their own.
+        if (!inHub() && !Is_Model1) End_Game();
+    }
+}
+
+void Game_Manger::Move_Player(Player_Move dir) {
+    const engine::Joystick* stick = activeJoystick();
+    if (!Player || !stick) return;
+    const float h = stick->horizontal();
+    const float v = stick->vertical();
+    // The hero's own clock, so slow time and the freeze's counterpart reach him too.
+    const float t = Player_TimeLine ? Player_TimeLine->deltaTime() : engine::Clock::deltaTimeOf(*Player);
+    engine::Transform& body = Player->transform();
+    engine::Vec3 p = body.localPosition();
+    switch (dir) {
+    case Player_Move::Up:
+    case Player_Move::Down:
+        p.y += v * t * Speed;
+        body.setLocalPosition(p);
+        break;
+    case Player_Move::Left:
+    case Player_Move::Right:
+        p.x += h * t * Speed;
+        body.setLocalPosition(p);
+        Change_Player_Dir(dir == Player_Move::Left ? -1 : 1);
+        break;
+    }
+}
+
+void Game_Manger::Player_Att() {
+    // Sound 1 (the swing) plays here through the hub's sound player once it exists.
+    if (Player_Anim) Player_Anim->setBool(Now_Dun ? "DunAtt" : "Att", true);
+}
+
+void Game_Manger::Change_Player_Dir(int dir) {
+    if (!Player) return;
+    const ladderfall::Player* p = hero();
+    const float s = static_cast<float>(dir);
+    if (p && p->Is_Tank)
+        Player->transform().setLocalScale({3 * s, 3, 1});
+    else
+        Player->transform().setLocalScale({s, 1, 1});
+}
+
+}  // namespace ladderfall
