@@ -37,9 +37,11 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}    ///< once, before the first update, only while active and enabled
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // The engine skips a per-frame hook a component does not override: the empty base
+    // hook marks itself when first called. Overrides never call these base hooks.
+    virtual void update() { skipHooks_ |= kSkipUpdate; }
+    virtual void lateUpdate() { skipHooks_ |= kSkipLateUpdate; }
+    virtual void fixedUpdate() { skipHooks_ |= kSkipFixedUpdate; }
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
@@ -64,7 +66,9 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    static constexpr unsigned char kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4;
     SceneObject* object_ = nullptr;
+    unsigned char skipHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

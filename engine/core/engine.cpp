@@ -57,6 +57,7 @@ SceneObject& Engine::create(const std::string& name, SceneObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
+        ref.refreshHierarchy();
     }
     return ref;
 }
@@ -112,6 +113,7 @@ SceneObject& Engine::instantiate(const std::string& templateName, Vec3 position,
 
 void Engine::destroy(SceneObject& object) {
     if (object.destroyPending_ || object.destroyed_) return;
+    liveDirty_ = true;
     std::vector<SceneObject*> subtree;
     object.collectSubtree(subtree);
     for (SceneObject* o : subtree) o->destroyPending_ = true;
@@ -128,6 +130,7 @@ void Engine::destroy(SceneObject& object, float delaySeconds) {
 
 void Engine::destroy(Component& component) {
     if (component.destroyPending_) return;
+    liveDirty_ = true;
     component.destroyPending_ = true;
     componentDestroyQueue_.emplace_back(&component);
 }
@@ -158,6 +161,7 @@ void Engine::logHookError(Component& c, const char* hook, const std::string& wha
 }
 
 void Engine::onAttached(Component& c) {
+    liveDirty_ = true;
     if (buildDepth_ > 0) {
         heldCreates_.emplace_back(&c);
         return;
@@ -174,6 +178,7 @@ void Engine::createAndEnable(Component& c) {
 }
 
 void Engine::enableComponent(Component& c) {
+    liveDirty_ = true;
     if (!c.enabledCalled_) {
         c.enabledCalled_ = true;
         contain(c, "onEnable", [&] { c.onEnable(); });
@@ -182,6 +187,7 @@ void Engine::enableComponent(Component& c) {
 }
 
 void Engine::disableComponent(Component& c) {
+    liveDirty_ = true;
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     contain(c, "onDisable", [&] { c.onDisable(); });
@@ -195,6 +201,7 @@ void Engine::collectActive(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 
 void Engine::notifyActivated(SceneObject& root) {
+    liveDirty_ = true;
     std::vector<SceneObject*> objects;
     collectActive(root, objects);
     std::vector<Ref<Component>> components;
@@ -212,6 +219,7 @@ void Engine::notifyActivated(SceneObject& root) {
 }
 
 void Engine::notifyDeactivated(SceneObject& root) {
+    liveDirty_ = true;
     std::vector<SceneObject*> objects;
     collectActive(root, objects);
     std::vector<Ref<Component>> components;
@@ -233,24 +241,33 @@ void Engine::runStarts() {
         // One not active now is queued again when it is next enabled.
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        liveDirty_ = true;
         contain(*c, "onStart", [&] { c->onStart(); });
     }
 }
 
+void Engine::rebuildLive() {
+    live_.clear();
+    constexpr unsigned char kAllSkipped = Component::kSkipUpdate | Component::kSkipLateUpdate | Component::kSkipFixedUpdate;
+    for (const auto& o : objects_) {
+        if (o->components_.empty() || o->destroyPending_ || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components_)
+            if (c->enabled_ && c->started_ && !c->destroyPending_ && c->skipHooks_ != kAllSkipped) live_.push_back(c.get());
+    }
+    liveDirty_ = false;
+}
+
 template <class Hook>
-void Engine::forEachLiveComponent(Hook&& hook) {
-    // Objects made during this pass wait for the next frame (they have not started yet).
-    const std::size_t count = objects_.size();
+void Engine::forEachLiveComponent(unsigned char skipBit, Hook&& hook) {
+    if (liveDirty_) rebuildLive();
+    // Nothing is freed before the end of the frame, so the list stays valid while hooks
+    // run; each entry is checked again because a hook may have switched things off.
+    const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& o = *objects_[i];
-        if (o.destroyPending_ || !o.activeInHierarchy()) continue;
-        const std::size_t n = o.components_.size();
-        for (std::size_t j = 0; j < n && j < o.components_.size(); ++j) {
-            Component& c = *o.components_[j];
-            if (!c.enabled_ || !c.started_ || c.destroyPending_) continue;
-            hook(c);
-            if (!o.activeInHierarchy()) break;
-        }
+        Component& c = *live_[i];
+        if ((c.skipHooks_ & skipBit) || !c.enabled_ || c.destroyPending_ || !c.object_->activeInHierarchy()) continue;
+        hook(c);
+        if (c.skipHooks_ & skipBit) liveDirty_ = true;  // it has just shown it has no such hook
     }
 }
 
@@ -277,7 +294,8 @@ void Engine::step(float dt) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.deltaTime = time_.fixedDeltaTime;  // inside fixed updates a frame is one fixed step
-        forEachLiveComponent([this](Component& c) { contain(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        forEachLiveComponent(Component::kSkipFixedUpdate,
+                             [this](Component& c) { contain(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
         physics_->step(time_.fixedDeltaTime);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -286,13 +304,14 @@ void Engine::step(float dt) {
     // 3. First-frame hooks.
     runStarts();
     // 4. Updates.
-    forEachLiveComponent([this](Component& c) { contain(c, "update", [&] { c.update(); }); });
+    forEachLiveComponent(Component::kSkipUpdate, [this](Component& c) { contain(c, "update", [&] { c.update(); }); });
     // 5. Sequences.
     sequences_->resume();
     // 6. Tweens.
     tweens_->advance(time_.deltaTime, time_.unscaledDeltaTime);
     // 7. Late updates.
-    forEachLiveComponent([this](Component& c) { contain(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachLiveComponent(Component::kSkipLateUpdate,
+                         [this](Component& c) { contain(c, "lateUpdate", [&] { c.lateUpdate(); }); });
     // 8. Animators.
     animation_->advance();
     // 9. Destroys and scene loads.
@@ -323,7 +342,7 @@ void Engine::flushDestroys() {
         for (const auto& ref : objects)
             if (SceneObject* o = ref.get()) destroyNow(*o);
     }
-    std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+    if (std::erase_if(objects_, [](const auto& o) { return o->destroyed_; }) > 0) liveDirty_ = true;
 }
 
 void Engine::destroyComponentNow(Component& c) {
@@ -334,6 +353,7 @@ void Engine::destroyComponentNow(Component& c) {
     c.expire();
     auto& list = c.object_->components_;
     std::erase_if(list, [&](const auto& p) { return p.get() == &c; });
+    liveDirty_ = true;
 }
 
 void Engine::destroyNow(SceneObject& object) {

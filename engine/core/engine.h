@@ -168,7 +168,8 @@ private:
     void logHookError(Component& c, const char* hook, const std::string& what);
     void runStarts();
     template <class Hook>
-    void forEachLiveComponent(Hook&& hook);
+    void forEachLiveComponent(unsigned char skipBit, Hook&& hook);
+    void rebuildLive();
     void flushDestroys();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
@@ -183,6 +184,10 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<Component>> heldCreates_;  // created hooks held back while a tree is built
     std::vector<Ref<Component>> pendingStarts_;
+    // Components that may get per-frame hooks, in object creation order; rebuilt when
+    // activation, enabling, starts, additions or destruction change the set.
+    std::vector<Component*> live_;
+    bool liveDirty_ = true;
     std::vector<Ref<SceneObject>> destroyQueue_;
     struct TimedDestroy {
         Ref<SceneObject> object;

@@ -18,17 +18,16 @@ void SceneObject::setLayer(int layer) {
     layer_ = layer;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    if (destroyed_) return false;
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::refreshHierarchy() {
+    inHierarchy_ = activeSelf_ && (!parent_ || parent_->inHierarchy_);
+    for (SceneObject* c : children_) c->refreshHierarchy();
 }
 
 void SceneObject::setActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    refreshHierarchy();
     if (!parentActive) return;
     if (active)
         engine_->notifyActivated(*this);
@@ -66,6 +65,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshHierarchy();
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotationZ(worldRot);

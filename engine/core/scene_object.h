@@ -34,7 +34,8 @@ public:
     const std::string& templateName() const { return templateName_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and through every parent (kept up to date, so it is cheap to ask).
+    bool activeInHierarchy() const { return inHierarchy_ && !destroyed_; }
     /// Deactivation ends every sequence of the subtree's components; tweens keep running.
     void setActive(bool active);
     bool destroyPending() const { return destroyPending_; }
@@ -99,6 +100,8 @@ private:
     void attach(std::unique_ptr<Component> component);
     static bool isComponentDestroyPending(const Component& c);
     void collectSubtree(std::vector<SceneObject*>& out);
+    /// Recomputes the cached hierarchy flag of this subtree after an activation or re-parent.
+    void refreshHierarchy();
 
     Engine* engine_;
     std::string name_;
@@ -107,6 +110,7 @@ private:
     std::uint64_t id_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool inHierarchy_ = true;
     bool destroyPending_ = false;
     bool destroyed_ = false;
     Transform transform_;

@@ -48,6 +48,24 @@ Affine Affine::inverse() const {
 }
 
 Affine Affine::compose(Vec3 position, Vec3 eulerDeg, Vec3 scale) {
+    Affine r;
+    r.t = position;
+    if (eulerDeg.x == 0 && eulerDeg.y == 0) {
+        // Most objects only turn about z (or not at all): no need for the full product.
+        if (eulerDeg.z == 0) {
+            r.m[0][0] = scale.x;
+            r.m[1][1] = scale.y;
+            r.m[2][2] = scale.z;
+            return r;
+        }
+        const float z = eulerDeg.z * kDegToRad, c = std::cos(z), s = std::sin(z);
+        r.m[0][0] = c * scale.x;
+        r.m[0][1] = -s * scale.y;
+        r.m[1][0] = s * scale.x;
+        r.m[1][1] = c * scale.y;
+        r.m[2][2] = scale.z;
+        return r;
+    }
     // Rotation order z, then x, then y (R = Ry · Rx · Rz), the usual order for 2D scenes.
     const float x = eulerDeg.x * kDegToRad, y = eulerDeg.y * kDegToRad, z = eulerDeg.z * kDegToRad;
     const float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z),
@@ -58,12 +76,10 @@ Affine Affine::compose(Vec3 position, Vec3 eulerDeg, Vec3 scale) {
     float rxz[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) rxz[i][j] = rx[i][0] * rz[0][j] + rx[i][1] * rz[1][j] + rx[i][2] * rz[2][j];
-    Affine r;
     const float sc[3] = {scale.x, scale.y, scale.z};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             r.m[i][j] = (ry[i][0] * rxz[0][j] + ry[i][1] * rxz[1][j] + ry[i][2] * rxz[2][j]) * sc[j];
-    r.t = position;
     return r;
 }
 
