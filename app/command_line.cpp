@@ -68,6 +68,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--data-dir") {
             line.dataDirectory = value();
             if (line.dataDirectory.empty()) throw CommandLineError("--data-dir needs a directory");
+        } else if (flag == "--floor") {
+            const int n = number<int>(flag, value(), "a floor number");
+            if (n < 1) throw CommandLineError("--floor needs a floor number of 1 or more");
+            line.floor = n;
+        } else if (flag == "--start-cards") {
+            const std::string list = value();
+            line.startCards.clear();
+            std::size_t begin = 0;
+            for (;;) {
+                const std::size_t comma = list.find(',', begin);
+                line.startCards.push_back(list.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin));
+                if (comma == std::string::npos) break;
+                begin = comma + 1;
+            }
+            if (line.startCards.size() != 3)
+                throw CommandLineError("--start-cards needs three cards separated by commas, got '" + list + "'");
         } else if (flag == "--config") {
             line.config = value();
             if (line.config.empty()) throw CommandLineError("--config needs a settings file");
@@ -89,6 +105,10 @@ Options:
   --headless         run without a window, at 60 frames a second of simulated time
   --autoplay         let the game play itself
   --seconds S        stop after S seconds of game time (headless runs default to 10)
+  --floor N          start the main run at floor N (practice and testing)
+  --start-cards A,B,C
+                     this run's three start cards, by name (Att_Card) or number (1);
+                     the stored choice is left as it is
   --screenshot FILE  save the last drawn frame as a PNG when the run stops
   --fullscreen       start in full screen
   --windowed         start in a window

@@ -22,6 +22,9 @@ struct CommandLine {
     std::optional<bool> fullscreen;
     std::filesystem::path dataDirectory;
     std::filesystem::path config;
+    /// Practice and testing: the main run's first floor, and this run's start cards (not stored).
+    std::optional<int> floor;
+    std::vector<std::string> startCards;
 };
 
 /// A flag the program does not know or a value it cannot use; the message names it.

@@ -41,3 +41,12 @@ TEST(CommandLine, BadInputIsNamedInTheMessage) {
         }
     }
 }
+
+TEST(CommandLine, PracticeFlagsForTheMainRun) {
+    const auto line = parseCommandLine({"--floor", "12", "--start-cards", "Att_Card,3,Protect"});
+    EXPECT_EQ(*line.floor, 12);
+    EXPECT_EQ(line.startCards, (std::vector<std::string>{"Att_Card", "3", "Protect"}));
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--floor", "0"}, {"--start-cards", "Att_Card,Att_Card"}, {"--start-cards", "a,b,c,d"}})
+        EXPECT_THROW(parseCommandLine(bad), CommandLineError);
+}

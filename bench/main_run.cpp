@@ -1,0 +1,96 @@
+// The main run at full tilt: one 60 Hz frame of a late floor with eight enemies fighting
+// the hero, next to one physics step of the same bodies alone; and how many times faster
+// than real time the autoplay bot climbs headless.
+// Targets: a frame in at most 8 µs, within about twice the physics step; autoplay at
+// 2000 times real time or more.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/art_set.h"
+#include "game/enemies/normal_enemy.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/run/autoplay_bot.h"
+#include "game/run/ctrl_creat.h"
+#include "game/run/game_manger.h"
+#include "game/scenes/direct_run_start.h"
+#include "game/scenes/main_run_scene.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/scenes.h"
+
+#ifndef LADDERFALL_ASSET_DIR
+#define LADDERFALL_ASSET_DIR "assets"
+#endif
+
+namespace {
+using namespace ladderfall;
+
+constexpr float kFrame = 1.0f / 60;
+
+void publishArt() {
+    static bool done = false;
+    if (done) return;
+    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
+        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
+    done = true;
+}
+
+/// A run on floor 47 (the first ordinary floor of the last band: 46 is a shop) topped up
+/// to eight enemies that cannot fall, fighting an unbreakable hero driven by the bot.
+std::unique_ptr<engine::Engine> lateFloorFight() {
+    publishArt();
+    engine::EngineConfig config;
+    config.seed = 7;
+    auto e = std::make_unique<engine::Engine>(config);
+    registerScenes(*e);
+    e->loadSceneNow(kMainRunScene);
+    e->create("DirectRunStart").add<DirectRunStart>().floor = 47;
+    e->create("Autoplay").add<AutoplayBot>();
+    for (int i = 0; i < 120; ++i) e->step(kFrame);  // placement happens 1.5 s in
+    Ctrl_Creat* floors = Ctrl_Creat::ctrl;
+    int enemies = static_cast<int>(e->findAllWithTag("Emeny").size());
+    for (std::size_t slot = 0; enemies < 8 && floors && slot < floors->Pos.size(); ++slot, ++enemies)
+        PoolManger::Release(kNormalEnemyTemplate, floors->Pos[slot]->transform().position(), {});
+    for (int i = 0; i < 60; ++i) e->step(kFrame);  // the newcomers rise and join in
+    for (Normal_Enemy* enemy : e->findObjectsOfType<Normal_Enemy>()) enemy->Heath = 1 << 30;
+    if (Player::Instace) Player::Instace->Heath = 1 << 30;
+    return e;
+}
+
+void BM_LateFloorFrame(benchmark::State& state) {
+    auto e = lateFloorFight();
+    for (auto _ : state) e->step(kFrame);
+    state.counters["enemies"] = static_cast<double>(e->findAllWithTag("Emeny").size());
+}
+BENCHMARK(BM_LateFloorFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LateFloorPhysicsStepAlone(benchmark::State& state) {
+    auto e = lateFloorFight();
+    for (auto _ : state) e->physics().step(e->time().fixedDeltaTime);
+}
+BENCHMARK(BM_LateFloorPhysicsStepAlone)->Unit(benchmark::kMicrosecond);
+
+/// One second of a bot-driven climb from floor 1 per iteration; the counter is the real-time factor.
+void BM_AutoplaySecond(benchmark::State& state) {
+    publishArt();
+    engine::EngineConfig config;
+    config.seed = 11;
+    auto e = std::make_unique<engine::Engine>(config);
+    registerScenes(*e);
+    e->loadSceneNow(kMainRunScene);
+    e->create("Autoplay").add<AutoplayBot>();
+    for (auto _ : state)
+        for (int i = 0; i < 60; ++i) e->step(kFrame);
+    state.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplaySecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#pragma once
+// PNG files for the art: screenshots, the sprite sheet, and reading them back in tests.
+// Written as 8-bit RGBA with deflate compression; read back from 8-bit greyscale, RGB,
+// palette and RGBA files without interlacing (what this game and common tools write).
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/art_image.h"
+
+namespace engine {
+
+std::vector<std::uint8_t> encodePng(const ArtImage& image);
+/// Throws ArtError when the file cannot be written.
+void writePng(const std::filesystem::path& file, const ArtImage& image);
+
+/// Throws ArtError for a damaged or unsupported file.
+ArtImage decodePng(const std::vector<std::uint8_t>& bytes);
+ArtImage readPng(const std::filesystem::path& file);
+
+/// The zlib stream inside a PNG, exposed for tests of the compressor on its own.
+std::vector<std::uint8_t> zlibCompress(const std::vector<std::uint8_t>& data);
+std::vector<std::uint8_t> zlibDecompress(const std::vector<std::uint8_t>& data, std::size_t expectedSize);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "game/scenes/direct_run_start.h"
+
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "engine/services/prefs.h"
+#include "game/run/game_manger.h"
+#include "game/run/scane_mess.h"
+
+namespace ladderfall {
+
+void DirectRunStart::onStart() {
+    engine().prefs().setInt("yinCoinNum", 0);
+    if (Scane_Mess* record = Scane_Mess::Instate) {
+        record->isLoad = false;
+        record->Set_Can_List();
+        if (startCards) {
+            record->card1 = (*startCards)[0];
+            record->card2 = (*startCards)[1];
+            record->card3 = (*startCards)[2];
+        }
+    }
+    if (floor && Game_Manger::game_Manger) Game_Manger::game_Manger->Now_Level = *floor;
+    engine().destroy(object());
+}
+
+std::optional<Card_Ctrl> DirectRunStart::cardFromText(const std::string& text) {
+    const auto& names = Game_Manger::cardKindNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text) return static_cast<Card_Ctrl>(i);
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size() && number >= 0 &&
+        number < static_cast<int>(names.size()))
+        return static_cast<Card_Ctrl>(number);
+    return std::nullopt;
+}
+
+}  // namespace ladderfall

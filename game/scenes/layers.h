@@ -1,0 +1,19 @@
+#pragma once
+// The physics layers of the game's scenes. Projectiles stop at walls (8) and strike
+// enemies (9); the hero's wall probes look at the wall layer only.
+
+#include <cstdint>
+
+namespace ladderfall::layers {
+
+inline constexpr int kDefault = 0;
+inline constexpr int kWall = 8;
+inline constexpr int kEmeny = 9;
+inline constexpr int kPlayer = 10;
+inline constexpr int kPlayerWeapon = 11;
+inline constexpr int kEnemyWeapon = 12;
+inline constexpr int kPickup = 13;
+
+inline constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+}  // namespace ladderfall::layers

@@ -1,0 +1,631 @@
+#include "game/scenes/main_run_scene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/enemies/emeny_weaspon.h"
+#include "game/enemies/normal_enemy.h"
+#include "game/hub/ui_view_cotrl.h"
+#include "game/hub/view_manger.h"
+#include "game/persistence/save.h"
+#include "game/player/bow.h"
+#include "game/player/bow_move.h"
+#include "game/player/fa_zhang.h"
+#include "game/player/huan_ying.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/player/sword.h"
+#include "game/player/weapon_nai_jiu_manger.h"
+#include "game/run/camera_ctrl.h"
+#include "game/run/ctrl_creat.h"
+#include "game/run/game_manger.h"
+#include "game/run/go_next.h"
+#include "game/run/key_show.h"
+#include "game/run/roate.h"
+#include "game/run/scane_mess.h"
+#include "game/run/time_des.h"
+#include "game/run/time_manger.h"
+#include "game/run/total.h"
+#include "game/scenes/hitbox_switch.h"
+#include "game/scenes/layers.h"
+#include "game/scenes/scene_art.h"
+
+namespace ladderfall {
+
+namespace {
+using namespace engine;
+
+// Where floors are fought: x in (-5.2, 5.2), y in (-2.8, 2.1).
+constexpr float kRoomLeft = -5.2f, kRoomRight = 5.2f, kRoomBottom = -2.8f, kRoomTop = 2.1f;
+
+// Draw order, back to front.
+constexpr int kBackdropOrder = -100;
+constexpr int kGroundOrder = -90;
+constexpr int kTrapOrder = -20;
+constexpr int kLadderOrder = -10;
+constexpr int kActorOrder = 0;
+constexpr int kWeaponOrder = 5;
+
+SceneObject& spriteObject(Engine& e, const std::string& name, const std::string& sprite, Vec3 position, int order,
+                          SceneObject* parent = nullptr) {
+    SceneObject& o = e.create(name, parent);
+    o.transform().setLocalPosition(position);
+    auto& r = o.add<SpriteRenderer>();
+    r.sprite = artSprite(sprite);
+    r.sortingOrder = order;
+    return o;
+}
+
+// ---------------------------------------------------------------- animation
+
+std::shared_ptr<AnimationClip> withEvents(std::shared_ptr<AnimationClip> clip,
+                                          const std::vector<std::pair<float, const char*>>& events) {
+    for (const auto& [share, name] : events) clip->addEvent(clip->length() * share, name);
+    return clip;
+}
+
+/// The hero's states for both characters. "Player_Type" and "Change_Player" pick the
+/// character; "Run", "Att" and "DunAtt" are flags the input sets; "Sprint_c" a trigger.
+AnimatorControllerRef heroController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->addBool("Run").addBool("Att").addBool("DunAtt").addTrigger("Sprint_c").addTrigger("Change_Player");
+    c->addInt("Player_Type", 0);
+    const std::array<const char*, 2> who{"knight", "archer"};
+    for (int type = 0; type < 2; ++type) {
+        const std::string p = who[static_cast<std::size_t>(type)];
+        c->addState(p + "/idle", artClip(p + "/idle", 0.6f, true));
+        c->addState(p + "/run", artClip(p + "/run", 0.4f, true));
+        // The sword's volume strikes in the middle of the swing; the clip's end frees the flag.
+        c->addState(p + "/attack",
+                    withEvents(artClip(p + "/attack", 0.25f, false),
+                               {{0.2f, "Hitbox_On"}, {0.85f, "Hitbox_Off"}, {1.0f, "Att_Set_False"}}));
+        c->addState(p + "/shield_attack",
+                    withEvents(artClip(p + "/shield_attack", 0.25f, false),
+                               {{0.2f, "Hitbox_On"}, {0.85f, "Hitbox_Off"}, {1.0f, "DunAtt_Set_False"}}));
+        c->addState(p + "/sprint", artClip(p + "/sprint", 0.15f, false));
+        c->addTransition(p + "/idle", p + "/run").whenBool("Run", true);
+        c->addTransition(p + "/run", p + "/idle").whenBool("Run", false);
+        for (const char* from : {"/idle", "/run"}) {
+            c->addTransition(p + from, p + "/attack").whenBool("Att", true);
+            c->addTransition(p + from, p + "/shield_attack").whenBool("DunAtt", true);
+        }
+        c->addTransition(p + "/attack", p + "/idle").afterExitTime();
+        c->addTransition(p + "/shield_attack", p + "/idle").afterExitTime();
+        c->addTransition(p + "/sprint", p + "/idle").afterExitTime();
+        c->addAnyStateTransition(p + "/sprint").whenTrigger("Sprint_c").whenIntEquals("Player_Type", type);
+        c->addAnyStateTransition(p + "/idle").whenTrigger("Change_Player").whenIntEquals("Player_Type", type);
+    }
+    c->setDefaultState("knight/idle");
+    return c;
+}
+
+/// The plain enemy: rises (then "DO_True" lets it act), walks, and swings on "Att".
+AnimatorControllerRef enemyController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->addTrigger("Att");
+    c->addState("spawn", withEvents(artClip("enemy/idle", 0.5f, false), {{1.0f, "DO_True"}}));
+    c->addState("run", artClip("enemy/run", 0.5f, true));
+    c->addState("attack", withEvents(artClip("enemy/attack", 0.4f, false),
+                                     {{0.35f, "Hitbox_On"}, {0.8f, "Hitbox_Off"}, {1.0f, "CanMove_emeny"}}));
+    c->addTransition("spawn", "run").afterExitTime();
+    c->addTransition("run", "attack").whenTrigger("Att");
+    c->addTransition("attack", "run").afterExitTime();
+    c->setDefaultState("spawn");
+    return c;
+}
+
+/// A ranged weapon fires through its clip's "Att" event for as long as the aim flag stays set.
+AnimatorControllerRef rangedController(const std::string& restSprite, float shotsPerSecond) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addBool("Att");
+    auto rest = std::make_shared<AnimationClip>("rest", 0.1f, true);
+    rest->addSprite(0, artSprite(restSprite));
+    auto shoot = std::make_shared<AnimationClip>("shoot", 1.0f / shotsPerSecond, true);
+    shoot->addSprite(0, artSprite(restSprite)).addEvent(shoot->length() * 0.5f, "Att");
+    c->addState("rest", rest).addState("shoot", shoot);
+    c->addTransition("rest", "shoot").whenBool("Att", true);
+    c->addTransition("shoot", "rest").whenBool("Att", false);
+    c->setDefaultState("rest");
+    return c;
+}
+
+// ---------------------------------------------------------------- templates
+
+void buildNormalEnemy(SceneObject& root) {
+    Engine& e = root.engine();
+    root.setTag("Emeny");
+    root.setLayer(layers::kEmeny);
+    root.add<Clock>(ClockGroupId::World);
+    auto& sprite = root.add<SpriteRenderer>();
+    sprite.sprite = artSprite("enemy/idle/0");
+    sprite.sortingOrder = kActorOrder;
+    root.add<Rigidbody>(BodyType::Kinematic);
+    root.add<BoxCollider>(Vec2{0.7f, 0.9f});  // solid: the blades and the giant hero find it
+    root.add<Animator>(enemyController());
+    auto& enemy = root.add<Normal_Enemy>();
+    enemy.Over = kEnemyDeathTemplate;
+
+    SceneObject& weapon = e.create("Emeny_Weaspon", &root);
+    weapon.setLayer(layers::kEnemyWeapon);
+    weapon.transform().setLocalPosition({0.55f, 0, 0});
+    auto& volume = weapon.add<BoxCollider>(Vec2{0.8f, 0.8f});
+    volume.isTrigger = true;
+    volume.setEnabled(false);  // only the swing switches it on
+    weapon.add<Emeny_Weaspon>();
+    root.add<HitboxSwitch>().hitbox = &volume;
+}
+
+void buildArrow(SceneObject& root, Bullet_Type type, const std::string& sprite) {
+    root.setLayer(layers::kPlayerWeapon);
+    root.add<Clock>(ClockGroupId::Hero);  // the hero's shots fly while the world is frozen
+    auto& r = root.add<SpriteRenderer>();
+    r.sprite = artSprite(sprite);
+    r.sortingOrder = kWeaponOrder;
+    root.add<Rigidbody>(BodyType::Kinematic);
+    root.add<CircleCollider>(0.15f).isTrigger = true;
+    auto& move = root.add<Bow_Move>();
+    move.moveSpeed = type == Bullet_Type::Bow ? 12.0f : 8.0f;
+    move.bullet_Type = type;
+}
+
+void buildDecoy(SceneObject& root) {
+    root.add<Clock>(ClockGroupId::Hero);
+    auto& r = root.add<SpriteRenderer>();
+    r.sprite = artSprite("archer/idle/0");
+    r.color = Color{0.6f, 0.8f, 1.0f, 0.6f};
+    r.sortingOrder = kActorOrder;
+    root.add<HuanYing>();
+}
+
+void buildEnemyDeath(SceneObject& root) {
+    auto& r = root.add<SpriteRenderer>();
+    r.sprite = artSprite("enemy/death/1");
+    r.sortingOrder = kActorOrder - 1;
+    root.add<Time_Des>();
+}
+
+// ---------------------------------------------------------------- the room
+
+struct Room {
+    std::array<Ref<SceneObject>, 3> backdrops;
+    Ref<SceneObject> secondMap, ground1, ground2, walls1, walls2;
+    Ref<SceneObject> slots, ladder;
+    std::vector<Ref<SceneObject>> ladderPlaces;
+    std::vector<Ref<SceneObject>> devices;
+    Ref<SceneObject> key;
+};
+
+SceneObject& wall(Engine& e, SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
+    SceneObject& w = e.create(name, &parent);
+    w.setTag("Wall");
+    w.setLayer(layers::kWall);
+    w.transform().setLocalPosition(centre);
+    w.add<BoxCollider>(size);
+    return w;
+}
+
+/// A set of boundary walls just outside the room, so the probes and the shots stop there.
+SceneObject& boundary(Engine& e, const char* name, float inset) {
+    SceneObject& set = e.create(name);
+    wall(e, set, "left", {kRoomLeft - 0.5f - inset, -0.35f}, {1, 7});
+    wall(e, set, "right", {kRoomRight + 0.5f + inset, -0.35f}, {1, 7});
+    wall(e, set, "top", {0, kRoomTop + 0.95f + inset}, {12.4f, 1});
+    wall(e, set, "bottom", {0, kRoomBottom - 0.95f - inset}, {12.4f, 1});
+    return set;
+}
+
+Room buildRoom(Engine& e) {
+    Room room;
+    const std::array<const char*, 3> ordinary{"backdrop/hall", "backdrop/armory", "backdrop/crypt"};
+    for (std::size_t i = 0; i < ordinary.size(); ++i) {
+        SceneObject& b = spriteObject(e, std::string("Scance") + std::to_string(i), ordinary[i], {0, 0, 0},
+                                      kBackdropOrder);
+        b.setActive(i == 0);  // the run opens on the first backdrop
+        room.backdrops[i] = &b;
+    }
+    SceneObject& map2 = spriteObject(e, "Map2_Scane", "backdrop/rampart", {0, 0, 0}, kBackdropOrder);
+    map2.setActive(false);
+    room.secondMap = &map2;
+    // The grounds go with their maps; the backdrop art carries the floor itself.
+    room.ground1 = &e.create("fool1");
+    SceneObject& ground2 = e.create("fool2");
+    ground2.setActive(false);
+    room.ground2 = &ground2;
+    room.walls1 = &boundary(e, "xianzhi1", 0);
+    SceneObject& walls2 = boundary(e, "xianzhi2", 0.3f);  // the rampart's parapet stands a little further out
+    walls2.setActive(false);
+    room.walls2 = &walls2;
+
+    // Nine enemy slots spread over the room (eight enemies at most, the small pack shares a slot).
+    SceneObject& slots = e.create("Posfu");
+    const std::array<Vec2, 9> slotPlaces{{{-3.8f, 1.2f}, {0, 1.4f}, {3.8f, 1.2f}, {-4.0f, -0.6f}, {4.0f, -0.6f},
+                                          {-3.2f, -2.2f}, {0, -2.3f}, {3.2f, -2.2f}, {1.6f, 0.3f}}};
+    for (std::size_t i = 0; i < slotPlaces.size(); ++i)
+        e.create("Pos" + std::to_string(i), &slots).transform().setLocalPosition(slotPlaces[i]);
+    room.slots = &slots;
+
+    // The ladder rises at one of four places along the back wall and the sides.
+    const std::array<Vec2, 4> ladderPlaces{{{-2.4f, 1.0f}, {2.4f, 1.0f}, {-4.4f, -1.6f}, {4.4f, -1.6f}}};
+    SceneObject& places = e.create("Ladder_Places");
+    for (std::size_t i = 0; i < ladderPlaces.size(); ++i) {
+        SceneObject& p = e.create("trs" + std::to_string(i), &places);
+        p.transform().setLocalPosition(ladderPlaces[i]);
+        room.ladderPlaces.emplace_back(&p);
+    }
+    SceneObject& ladder = spriteObject(e, "GO_Next", "prop/ladder", {ladderPlaces[0].x, ladderPlaces[0].y, 0},
+                                       kLadderOrder);
+    ladder.get<SpriteRenderer>()->color = Color{1, 1, 1, 0};
+    ladder.transform().setLocalScale({1, 0, 1});  // down until the floor is cleared
+    ladder.add<Rigidbody>(BodyType::Kinematic);
+    ladder.add<BoxCollider>(Vec2{0.8f, 1.6f}).offset = {0, 0.8f};
+    ladder.get<BoxCollider>()->isTrigger = true;
+    room.ladder = &ladder;
+
+    // The traps of the floor table: spikes 0-4, flame launchers 5-8, the further groups
+    // 9-11, 13-16 and 17-19 (12 is never drawn). They show as the floor says.
+    SceneObject& devices = e.create("Device");
+    const std::array<Vec2, 20> trapPlaces{{{-2.0f, -1.2f}, {2.0f, -1.2f}, {-1.0f, 0.6f}, {1.0f, 0.6f},
+                                           {0, -0.4f},    {-4.6f, 1.6f}, {4.6f, 1.6f}, {-4.6f, -2.4f},
+                                           {4.6f, -2.4f}, {-2.6f, 0},    {2.6f, 0},    {0, 1.0f},
+                                           {0, 0},        {-1.6f, -2.0f}, {1.6f, -2.0f}, {-3.0f, 1.4f},
+                                           {3.0f, 1.4f},  {-0.8f, -1.4f}, {0.8f, -1.4f}, {0, -2.0f}}};
+    for (std::size_t i = 0; i < trapPlaces.size(); ++i) {
+        const char* look = i < 5 ? "trap/spikes" : i < 9 ? "trap/flame" : "trap/mine";
+        SceneObject& d = spriteObject(e, "Device" + std::to_string(i), look, trapPlaces[i], kTrapOrder, &devices);
+        d.get<SpriteRenderer>()->color = Color{1, 1, 1, 0};
+        d.setActive(false);
+        room.devices.emplace_back(&d);
+    }
+    return room;
+}
+
+// ---------------------------------------------------------------- the hero
+
+struct Hero {
+    Ref<SceneObject> object, weapon, shield, bow, staff;
+    Ref<Player> player;
+};
+
+Hero buildHero(Engine& e) {
+    Hero hero;
+    SceneObject& h = spriteObject(e, "Player", "knight/idle/0", {0, -1.0f, 0}, kActorOrder);
+    h.setTag("Player");
+    h.setLayer(layers::kPlayer);
+    h.add<Clock>(ClockGroupId::Hero);
+    h.add<Rigidbody>(BodyType::Kinematic);
+    h.add<BoxCollider>(Vec2{0.6f, 0.9f});
+    auto& animator = h.add<Animator>(heroController());
+    auto& player = h.add<Player>();
+    player.Player_Anim = &animator;
+    player.layer = layers::bit(layers::kWall);
+    player.Bow_Buff_Obj = kDecoyTemplate;
+    player.Weaspons = {artSprite("weapon/gold_sword"), artSprite("weapon/axe"), artSprite("weapon/sword")};
+
+    SceneObject& weapon = spriteObject(e, "Weaspon", "weapon/sword", {0.321f, -0.068f, 0}, kWeaponOrder, &h);
+    weapon.setLayer(layers::kPlayerWeapon);
+    auto& blade = weapon.add<BoxCollider>(Vec2{1.1f, 1.2f});
+    blade.offset = {0.35f, 0};
+    blade.isTrigger = true;
+    blade.setEnabled(false);  // the swing switches it on
+    weapon.add<Sword>();
+    h.add<HitboxSwitch>().hitbox = &blade;
+    player.weaspon_rand = weapon.get<SpriteRenderer>();
+    player.Weaspon = &weapon;
+
+    SceneObject& shield = spriteObject(e, "Dun", "weapon/shield", {0.25f, -0.1f, 0}, kWeaponOrder + 1, &h);
+    shield.setActive(false);
+    player.Dun = &shield;
+
+    SceneObject& bow = spriteObject(e, "Bow_obj", "weapon/bow", {0.2f, 0, 0}, kWeaponOrder, &h);
+    bow.add<Animator>(rangedController("weapon/bow", 3));
+    auto& b = bow.add<Bow>();
+    b.We_type = Weaspon_Far_Type::Gong;
+    b.targetLayer = layers::bit(layers::kEmeny);
+    b.radius = 4.5f;
+    b.bow_One = kArrowTemplate;
+    bow.setActive(false);
+
+    SceneObject& staff = spriteObject(e, "Fazhang", "weapon/staff", {0.25f, 0, 0}, kWeaponOrder, &h);
+    staff.add<Animator>(rangedController("weapon/staff", 2));
+    staff.add<FaZhang>().bow_One = kStaffBoltTemplate;
+    staff.setActive(false);
+
+    hero.object = &h;
+    hero.weapon = &weapon;
+    hero.shield = &shield;
+    hero.bow = &bow;
+    hero.staff = &staff;
+    hero.player = &player;
+    return hero;
+}
+
+// ---------------------------------------------------------------- the interface
+
+SceneObject& uiObject(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size) {
+    SceneObject& o = e.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    RectTransform::of(o).size = size;
+    return o;
+}
+
+Image& uiImage(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& sprite,
+               bool catchesPointer = false) {
+    SceneObject& o = uiObject(e, name, parent, at, size);
+    auto& image = o.add<Image>();
+    image.sprite = artSprite(sprite);
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+Text& uiText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
+             int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter) {
+    SceneObject& o = uiObject(e, name, parent, at, size);
+    auto& t = o.add<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& uiButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& face,
+                 const std::string& icon = {}) {
+    Image& image = uiImage(e, name, parent, at, size, face, true);
+    auto& button = image.object().add<Button>();
+    button.targetGraphic = &image;
+    if (!icon.empty()) uiImage(e, name + "_icon", image.object(), {0, 0}, size * 0.55f, icon);
+    return button;
+}
+
+Joystick& uiJoystick(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
+                     Joystick::Mode mode) {
+    // A floating stick's area is wide and invisible; its ring appears under the finger.
+    SceneObject& area = uiObject(e, name, parent, at, mode == Joystick::Mode::Floating ? Vec2{760, 600} : size);
+    auto& areaImage = area.add<Image>();
+    areaImage.color = Color{1, 1, 1, mode == Joystick::Mode::Floating ? 0.0f : 1.0f};
+    areaImage.sprite = mode == Joystick::Mode::Floating ? nullptr : artSprite("ui/joystick/base");
+    auto& stick = area.add<Joystick>();
+    stick.mode = mode;
+    stick.followsInputStick = true;
+    if (mode == Joystick::Mode::Floating) {
+        Image& ring = uiImage(e, name + "_base", area, {0, 0}, size, "ui/joystick/base");
+        stick.base = &ring.rectTransform();
+        Image& knob = uiImage(e, name + "_knob", ring.object(), {0, 0}, size * 0.5f, "ui/joystick/knob");
+        stick.handle = &knob.rectTransform();
+    } else {
+        Image& knob = uiImage(e, name + "_knob", area, {0, 0}, size * 0.5f, "ui/joystick/knob");
+        stick.handle = &knob.rectTransform();
+    }
+    return stick;
+}
+
+SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {
+    Image& back = uiImage(e, name, parent, {0, 0}, size, "ui/panel", true);  // a panel catches the pointer behind it
+    back.color = Color{1, 1, 1, 0.95f};
+    back.object().setActive(false);
+    return back.object();
+}
+
+void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Key_Show*& keyShowOut) {
+    SceneObject& canvasObject = e.create("Canvas");
+    canvasObject.add<Canvas>();
+    SceneObject& canvas = canvasObject;
+    auto& view = e.create("View_manger").add<View_manger>();
+    view.is_Game_Scane = true;
+    view.Player_gameobj = hero.object;
+    view.Bow_obj = hero.bow;
+    view.Fazhang = hero.staff;
+    view.Normal_Weaspon = hero.weapon;
+
+    // Movement: the fixed stick bottom left, or a floating one anywhere on the left.
+    Joystick& floating = uiJoystick(e, "Joy", canvas, {-560, -240}, {260, 260}, Joystick::Mode::Floating);
+    Joystick& fixed = uiJoystick(e, "Fix_Joy", canvas, {-700, -330}, {300, 300}, Joystick::Mode::Fixed);
+    view.Joy = &floating.object();
+    view.Fix_Joy = &fixed.object();
+    Button& joyButton = uiButton(e, "Joy_button", canvas, {560, 480}, {90, 90}, "ui/button/small", "ui/ring");
+    view.Joy_button = &joyButton;
+    view.Joy_sprites = {artSprite("ui/ring"), artSprite("ui/joystick/knob")};
+
+    // Attack and sprint on the right; the aim stick takes the attack button's place with a ranged weapon.
+    Button& attack = uiButton(e, "Att", canvas, {760, -340}, {220, 220}, "ui/button/round", "ui/icon/sword");
+    view.Att = &attack.object();
+    view.Att_button = &attack;
+    Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
+    // Its first child is the cooldown ring that drains while the sprint recovers.
+    Image& cooldown = uiImage(e, "Cooldown", sprint.object(), {0, 0}, {160, 160}, "ui/ring");
+    cooldown.fillMethod = Image::FillMethod::Radial360;
+    cooldown.setFillAmount(0);
+    uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
+    view.Move_Supper = &sprint.object();
+    view.Move_button = &sprint;
+    Joystick& aim = uiJoystick(e, "Bow_Att_Joy", canvas, {760, -340}, {260, 260}, Joystick::Mode::Fixed);
+    aim.followsInputStick = false;  // the pad's stick moves the hero, not the aim
+    aim.object().setActive(false);
+    view.Bow_Att_Joy = &aim.object();
+    view.bow = &aim;
+    view.far_sp = {artSprite("weapon/bow"), artSprite("weapon/staff")};
+
+    // Health and floor, top left.
+    uiImage(e, "Heart", canvas, {-880, 480}, {70, 70}, "ui/heart");
+    Text& health = uiText(e, "Heath", canvas, {-790, 480}, {120, 70}, "3", 48, TextAlignment::MiddleLeft);
+    view.Heath = &health;
+    view.touxiang = &health.object();
+    SceneObject& floorDisplay = uiObject(e, "Levle_Ui", canvas, {-640, 480}, {200, 80});
+    floorDisplay.transform().setLocalScale({0.529f, 0.5664f, 1});
+    uiImage(e, "Ladder_icon", floorDisplay, {-60, 0}, {80, 80}, "ui/ladder_icon");
+    Text& floorText = uiText(e, "Level", floorDisplay, {40, 0}, {120, 80}, "1", 64, TextAlignment::MiddleLeft);
+    view.Level = &floorText;
+    view.Levle_Ui = &floorDisplay;
+    Image& heal = uiImage(e, "Add_Heath_UI", canvas, {-880, 420}, {60, 60}, "ui/heart");
+    heal.color = Color{0.5f, 1, 0.5f, 1};
+    heal.object().setActive(false);
+    view.Add_Heath_UI = &heal.object();
+
+    // Weapon durability, above the attack button; hidden until a weapon card is used.
+    SceneObject& durability = uiObject(e, "WeaponNaiJiuPanel", canvas, {760, -190}, {200, 40});
+    uiImage(e, "Frame", durability, {0, 0}, {200, 40}, "ui/bar/frame");
+    Image& fill = uiImage(e, "NaiJiuShow", durability, {0, 0}, {192, 32}, "ui/bar/fill");
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    durability.setActive(false);
+    view.WeaponNaiJiuPanel = &durability;
+    e.create("WeaponNaiJiuManger").add<WeaponNaiJiuManger>().NaiJiuShow = &fill;
+
+    // Pause, music and exit, top right.
+    Button& pause = uiButton(e, "Stop_Button", canvas, {880, 480}, {90, 90}, "ui/button/small", "ui/icon/pause");
+    view.Stop_Button = &pause;
+    view.stop_sprite = {artSprite("ui/icon/pause"), artSprite("ui/icon/pause")};
+    Button& music = uiButton(e, "Music_button", canvas, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/cards");
+    view.Music_button = &music;
+    Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/ring");
+    musicOff.color = Color{1, 0.3f, 0.3f, 1};
+    musicOff.object().setActive(false);
+    view.zt = &musicOff.object();
+    Button& exit = uiButton(e, "Main_button", canvas, {680, 480}, {90, 90}, "ui/button/small", "ui/ladder_icon");
+    view.Main_button = &exit;
+
+    SceneObject& pausePanel = panel(e, "ZTPanel", canvas, {600, 400});
+    view.ZTPanel = &pausePanel;
+    view.Counit_button = &uiButton(e, "Counit_button", pausePanel, {0, -80}, {240, 120}, "ui/button/plain",
+                                   "ui/icon/boot");
+    SceneObject& exitPanel = panel(e, "Exit_Panel", canvas, {640, 400});
+    view.Exit_Panel = &exitPanel;
+    view.Exit_Yes = &uiButton(e, "Exit_Yes", exitPanel, {-140, -80}, {220, 110}, "ui/button/plain", "ui/ladder_icon");
+    view.Exit_No = &uiButton(e, "Exit_No", exitPanel, {140, -80}, {220, 110}, "ui/button/plain", "ui/icon/sword");
+
+    // The controls shown together: 0 the floating stick, 5 the fixed stick, 7 the music and stick buttons' group.
+    SceneObject& cornerGroup = uiObject(e, "Corner_Buttons", canvas, {0, 0}, {1, 1});
+    view.All_Views = {&floating.object(), &attack.object(), &sprint.object(), &health.object(), &floorDisplay,
+                      &fixed.object(),    &pause.object(),  &cornerGroup};
+
+    // The run's panel groups: the hand, the new-card layer, the boss bar, the end layer,
+    // the discard bin, the key notice and the boss dialogue.
+    auto& views = e.create("UI_View_Cotrl").add<UI_View_Cotrl>();
+    views.Show_Card_UI = &uiObject(e, "Show_Card_UI", canvas, {0, 0}, {1, 1});
+    views.New_Card_UI = &uiObject(e, "New_Card_UI", canvas, {0, 0}, {1, 1});
+    views.New_Card_UI->setActive(false);
+    SceneObject& bossBar = uiObject(e, "Boss_Blood", canvas, {0, 430}, {900, 50});
+    uiImage(e, "Frame", bossBar, {0, 0}, {900, 50}, "ui/bar/frame");
+    bossBar.setActive(false);
+    views.Boss_Blood = &bossBar;
+    Image& endLayer = uiImage(e, "End_UI", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);
+    endLayer.color = Color{0, 0, 0, 0.55f};
+    endLayer.object().setActive(false);
+    views.End_UI = &endLayer.object();
+    Image& bin = uiImage(e, "Laji", canvas, {-810, -390}, {220, 220}, "ui/ring");
+    bin.color = Color{1, 1, 1, 0.3f};
+    bin.object().setActive(false);
+    views.Laji = &bin.object();
+    Image& keyNotice = uiImage(e, "New_key", canvas, {0, 300}, {120, 120}, "prop/key/0");
+    keyNotice.object().setActive(false);
+    views.New_key = &keyNotice.object();
+    SceneObject& dialogue = panel(e, "DuiHua", canvas, {1200, 260});
+    views.DuiHua = &dialogue;
+
+    // The big floor banner in the middle of the screen.
+    SceneObject& banner = uiObject(e, "NowLevel_text", canvas, {0, 160}, {600, 300});
+    uiText(e, "Number", banner, {0, 0}, {600, 300}, "1", 200);
+    banner.setActive(false);
+    bannerOut = &banner;
+
+    // The floor-20 key panel: take the key to open the time-trial door for good.
+    SceneObject& keyPanel = panel(e, "Key_Show", canvas, {640, 480});
+    uiImage(e, "Key", keyPanel, {0, 60}, {200, 200}, "prop/key/0");
+    keyPanel.transform().setLocalScale({0, 0, 1});
+    auto& keyShow = keyPanel.add<Key_Show>();
+    keyShow.yes = &uiButton(e, "yes", keyPanel, {0, -150}, {240, 110}, "ui/button/plain", "ui/icon/sword");
+    keyShowOut = &keyShow;
+}
+
+// ---------------------------------------------------------------- the scene
+
+void buildScene(Engine& e) {
+    // The cross-scene record comes with every scene that can be entered directly; a
+    // second one destroys itself and the first survives.
+    e.create("Scane_Mess").add<Scane_Mess>();
+    e.create("Save").add<Save>();
+
+    SceneObject& camera = e.create("Main Camera");
+    camera.transform().setLocalPosition({0, 0, -10});
+    camera.add<Camera>().orthographicSize = 6;
+    camera.add<Camera_Ctrl>();
+
+    auto& pools = e.create("PoolManger").add<PoolManger>();
+    pools.playerProjectilePools = {Pool{kNormalEnemyTemplate, 9, {}, {}}, Pool{kArrowTemplate, 12, {}, {}},
+                                   Pool{kDecoyTemplate, 1, {}, {}}, Pool{kEnemyDeathTemplate, 4, {}, {}}};
+
+    e.create("Time_manger").add<Time_manger>();
+    e.create("Total").add<Total>();
+
+    Room room = buildRoom(e);
+    Hero hero = buildHero(e);
+
+    Ref<SceneObject> banner;
+    Key_Show* keyShow = nullptr;
+    buildInterface(e, hero, banner, keyShow);
+
+    SceneObject& key = spriteObject(e, "DiJiao_Key", "prop/key/0", {0, 0.4f, 0}, kLadderOrder);
+    key.add<Rigidbody>(BodyType::Kinematic);
+    key.add<CircleCollider>(0.4f).isTrigger = true;
+    key.add<Roate>().keyshow = keyShow;
+    key.setActive(false);
+
+    auto& ladder = room.ladder->add<GO_Next>();
+    ladder.trs = room.ladderPlaces;
+
+    auto& run = e.create("Game_Manger").add<Game_Manger>();
+    run.Player = hero.object;
+    run.Player_scritp = hero.player;
+    run.Player_TimeLine = hero.object->get<Clock>();
+    run.joystick = e.find("Joy") ? e.find("Joy")->get<Joystick>() : nullptr;
+    run.Fix_joy = e.find("Fix_Joy") ? e.find("Fix_Joy")->get<Joystick>() : nullptr;
+    run.Speed = 3.2f;  // a brisk walk across the room in about three seconds
+    run.Add_Speed = 8;
+    for (std::size_t i = 0; i < 3; ++i) run.Scance[i] = room.backdrops[i];
+    run.Scan = room.backdrops[0];
+    run.Map2_Scane = room.secondMap;
+    run.fool1 = room.ground1;
+    run.fool2 = room.ground2;
+    run.xianzhi1 = room.walls1;
+    run.xianzhi2 = room.walls2;
+
+    auto& floors = e.create("Ctrl_Creat").add<Ctrl_Creat>();
+    floors.NowLevel_text = banner;
+    floors.DiJiao_Key = &key;
+    floors.Posfu = room.slots;
+    // Every enemy type fights as the plain enemy until its own kind exists.
+    floors.Emenys = std::vector<std::string>(12, kNormalEnemyTemplate);
+    floors.Device = room.devices;
+}
+
+}  // namespace
+
+void registerMainRunTemplates(Engine& e) {
+    e.addTemplate(kNormalEnemyTemplate, buildNormalEnemy);
+    e.addTemplate(kArrowTemplate, [](SceneObject& root) { buildArrow(root, Bullet_Type::Bow, "weapon/arrow"); });
+    e.addTemplate(kStaffBoltTemplate,
+                  [](SceneObject& root) { buildArrow(root, Bullet_Type::FaZhang, "weapon/bolt/0"); });
+    e.addTemplate(kDecoyTemplate, buildDecoy);
+    e.addTemplate(kEnemyDeathTemplate, buildEnemyDeath);
+}
+
+void buildMainRunScene(Engine& e) {
+    registerMainRunTemplates(e);
+    buildScene(e);
+}
+
+}  // namespace ladderfall

@@ -1,0 +1,18 @@
+#pragma once
+// The art the scenes dress themselves in, by name. When the program has published its
+// art set the real sprites and clips are used; without one (a bare test engine) the
+// scenes still build, with named placeholder sprites and clips of a fixed length.
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/render/sprite.h"
+
+namespace ladderfall {
+
+engine::SpriteRef artSprite(const std::string& name);
+/// A fresh clip the caller may add events to. Without art: `fallbackLength` seconds, no frames.
+std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fallbackLength, bool loop);
+
+}  // namespace ladderfall

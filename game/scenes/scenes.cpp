@@ -1,0 +1,13 @@
+#include "game/scenes/scenes.h"
+
+#include "engine/core/engine.h"
+#include "game/scenes/main_run_scene.h"
+#include "game/scenes/scene_indices.h"
+
+namespace ladderfall {
+
+void registerScenes(engine::Engine& engine) {
+    engine.registerScene(kMainRunScene, "Main", buildMainRunScene);
+}
+
+}  // namespace ladderfall
