@@ -1,10 +1,13 @@
-// ladderfall: reads the command line and settings, prepares the data directory, and runs
-// the game headless (a window comes with the presentation layer).
+// ladderfall: reads the command line and settings, prepares the data directory, loads the
+// art, and runs the game in a window, or headless with --headless.
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "app/app_settings.h"
@@ -13,9 +16,21 @@
 #include "app/run_summary.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_driver.h"
+#include "engine/input/input.h"
+#include "engine/render/art_set.h"
+#include "engine/sdl/font_finder.h"
+#include "engine/sdl/presentation.h"
+#include "engine/sdl/sound_recipe.h"
+#include "engine/sdl/window.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/settings.h"
+#include "game/run/autoplay_bot.h"
+#include "game/run/game_manger.h"
+#include "game/run/total.h"
+#include "game/scenes/direct_run_start.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/scenes.h"
 
 #ifndef LADDERFALL_VERSION
 #define LADDERFALL_VERSION "0.0.0"
@@ -27,42 +42,54 @@
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 int fail(const std::string& message, int code) {
     std::cerr << "ladderfall: " << message << '\n';
     return code;
 }
 
-int run(const app::CommandLine& line) {
-    engine::Settings settings;
-    app::defineAppSettings(settings);
-    const auto settingsFile = engine::resolveSettingsFile(
-        std::filesystem::is_directory(line.config) ? line.config / "settings.json" : line.config);
-    for (const auto& message : settings.loadFile(settingsFile)) std::cerr << "ladderfall: " << message << '\n';
-    if (line.fullscreen) settings.set("fullscreen", *line.fullscreen);
+double secondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
 
-    const auto dataDirectory = engine::resolveDataDirectory(line.dataDirectory);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDirectory, ec);
-    if (ec || !std::filesystem::is_directory(dataDirectory))
-        return fail("cannot use the data directory " + dataDirectory.string() + ": " + ec.message(), 1);
+void save(const engine::Settings& settings, const std::filesystem::path& file) {
+    try {
+        settings.saveFile(file);
+    } catch (const std::exception& e) {
+        std::cerr << "ladderfall: cannot keep the settings in " << file.string() << ": " << e.what() << '\n';
+    }
+}
 
-    if (!line.screenshot.empty()) return fail("--screenshot needs a window, and this build runs headless only", 2);
-
-    engine::EngineConfig config;
-    config.seed = line.seed ? *line.seed : std::random_device{}();
-    config.dataDirectory = dataDirectory;
-    config.textDirectory = std::filesystem::path(LADDERFALL_ASSET_DIR) / "text";
-    engine::Engine engine(config);
-    engine.setSettings(&settings);
-    if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
-
-    app::registerDemoScene(engine);
-    const int scene = line.scene.value_or(app::kDemoSceneIndex);
+/// Registers every scene and loads the chosen one. A main run started here has no hub to
+/// start from, so it starts as a practice run would (with --floor and --start-cards).
+/// Returns an exit code for a bad choice, or 0.
+int loadScene(engine::Engine& engine, const app::CommandLine& line, const app::DemoHooks& hooks) {
+    app::registerDemoScene(engine, hooks);
+    ladderfall::registerScenes(engine);
+    // Until the hub exists, the game opens straight into a run.
+    const int scene = line.scene.value_or(ladderfall::kMainRunScene);
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
+    std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
+    if (!line.startCards.empty()) {
+        cards.emplace();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto card = ladderfall::DirectRunStart::cardFromText(line.startCards[i]);
+            if (!card) return fail("--start-cards: there is no card '" + line.startCards[i] + "'", 2);
+            (*cards)[i] = *card;
+        }
+    }
     engine.loadSceneNow(scene);
+    if (scene == ladderfall::kMainRunScene) {
+        auto& start = engine.create("DirectRunStart").add<ladderfall::DirectRunStart>();
+        start.floor = line.floor;
+        start.startCards = cards;
+    }
+    if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
+    return 0;
+}
 
-    // Until the window exists every run is headless.
+int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint64_t seed) {
     const double seconds = line.seconds.value_or(kDefaultHeadlessSeconds);
     engine::HeadlessDriver driver(engine);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -71,11 +98,110 @@ int run(const app::CommandLine& line) {
 
     app::RunSummary summary;
     summary.scene = engine.sceneName();
-    summary.seed = config.seed;
+    summary.seed = seed;
     summary.frames = driver.frames();
     summary.simulatedSeconds = driver.simulatedSeconds();
     summary.wallSeconds = wall.count();
+    if (const auto* run = ladderfall::Game_Manger::game_Manger) {
+        summary.floor = run->Now_Level;
+        summary.deaths = run->Die_End ? 1 : 0;
+    }
+    if (const auto* tally = ladderfall::Total::total) {
+        summary.kills = tally->Emeny_num;
+        summary.cardsUsed = tally->Card_num;
+    }
+    if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) summary.deaths = bot->deaths;
     std::cout << app::toJsonLine(summary) << std::endl;
+    return 0;
+}
+
+int run(const app::CommandLine& line) {
+    engine::Settings settings;
+    app::defineAppSettings(settings);
+    const auto settingsFile = engine::resolveSettingsFile(
+        std::filesystem::is_directory(line.config) ? line.config / "settings.json" : line.config);
+    for (const auto& message : settings.loadFile(settingsFile)) std::cerr << "ladderfall: " << message << '\n';
+    if (line.fullscreen && *line.fullscreen != settings.getBool("fullscreen")) {
+        // --fullscreen and --windowed are kept, as F11 is.
+        settings.set("fullscreen", *line.fullscreen);
+        save(settings, settingsFile);
+    }
+
+    const auto dataDirectory = engine::resolveDataDirectory(line.dataDirectory);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDirectory, ec);
+    if (ec || !std::filesystem::is_directory(dataDirectory))
+        return fail("cannot use the data directory " + dataDirectory.string() + ": " + ec.message(), 1);
+
+    if (line.headless && !line.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless", 2);
+
+    const std::filesystem::path assets(LADDERFALL_ASSET_DIR);
+    std::shared_ptr<const engine::ArtSet> art;
+    try {
+        art = std::make_shared<const engine::ArtSet>(engine::ArtSet::load(assets / "sprites"));
+    } catch (const std::exception& e) {
+        return fail(std::string("the art cannot be read: ") + e.what(), 1);
+    }
+    engine::ArtSet::publish(art);
+
+    engine::EngineConfig config;
+    config.seed = line.seed ? *line.seed : std::random_device{}();
+    config.dataDirectory = dataDirectory;
+    config.textDirectory = assets / "text";
+
+    if (line.headless) {
+        engine::Engine engine(config);
+        engine.setSettings(&settings);
+        if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
+        if (const int code = loadScene(engine, line, {})) return code;
+        return runHeadless(engine, line, config.seed);
+    }
+
+    engine::sdl::PresentationOptions options;
+    options.window.width = settings.getInt("window_width");
+    options.window.height = settings.getInt("window_height");
+    options.window.fullscreen = settings.getBool("fullscreen");
+    options.font = settings.getString("font");
+    options.soundDirectory = assets / "sounds";
+    options.volume = static_cast<float>(settings.getDouble("volume"));
+    options.musicVolume = static_cast<float>(settings.getDouble("music_volume"));
+    options.onFullscreenChanged = [&settings, &settingsFile](bool on) {
+        settings.set("fullscreen", on);
+        save(settings, settingsFile);
+    };
+    std::unique_ptr<engine::sdl::Presentation> window;
+    const double presentationStart = secondsSinceStart();
+    try {
+        window = std::make_unique<engine::sdl::Presentation>(options, art);
+    } catch (const std::exception& e) {
+        return fail(e.what(), 1);
+    }
+
+    // The engine goes before the window, so nothing in the scene outlives what draws it.
+    engine::Engine engine(config);
+    engine.setSettings(&settings);
+    engine.setScreenSize(window->window().width(), window->window().height());
+    if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
+    engine::sdl::SoundPlayer& sound = window->sound();
+    if (const int code = loadScene(engine, line, {[&sound](int n) { sound.play(n); }})) return code;
+    sound.playMusic("castle");
+
+    engine::sdl::RunOptions run;
+    run.seconds = line.seconds;
+    run.screenshot = line.screenshot;
+    if (!run.screenshot.empty() && !run.seconds) run.seconds = 0;
+    // Escape is the back key: it leaves the game.
+    run.keepGoing = [](engine::Engine& e) { return !e.input().keyPressed(engine::Key::Escape); };
+    engine::sdl::RunResult result;
+    try {
+        result = window->run(engine, run);
+    } catch (const std::exception& e) {
+        return fail(e.what(), 1);
+    }
+    if (sound.started() && !sound.available()) std::cerr << "ladderfall: " << sound.problem() << '\n';
+    if (std::getenv("LADDERFALL_STARTUP_TIMING"))
+        std::cerr << "ladderfall: first frame presented " << (presentationStart + result.firstFrameSeconds) * 1000.0
+                  << " ms after start (" << window->window().driver() << ")\n";
     return 0;
 }
 

@@ -9,6 +9,10 @@ std::string toJsonLine(const RunSummary& s) {
     nlohmann::ordered_json j;
     j["scene"] = s.scene;
     j["seed"] = s.seed;
+    j["floor"] = s.floor;
+    j["kills"] = s.kills;
+    j["cards_used"] = s.cardsUsed;
+    j["deaths"] = s.deaths;
     j["frames"] = s.frames;
     // Rounded so that equal runs print equal text.
     j["simulated_seconds"] = std::round(s.simulatedSeconds * 1000.0) / 1000.0;

@@ -9,6 +9,11 @@ namespace app {
 struct RunSummary {
     std::string scene;
     std::uint64_t seed = 0;
+    // The run's own figures; a scene without a run leaves them at 0.
+    int floor = 0;
+    int kills = 0;
+    int cardsUsed = 0;
+    int deaths = 0;
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     double wallSeconds = 0;

@@ -10,6 +10,8 @@ LADDERFALL_PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libfmt-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 time
 )
 
 ladderfall_missing_packages() {

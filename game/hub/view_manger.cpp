@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/debug_log.h"
@@ -74,6 +75,11 @@ void View_manger::onStart() {
 
 void View_manger::update() {
     if (Is_bow && !isMainCtiy) aimRangedWeapon();
+    // On the desktop, K and P press the sprint and pause buttons (a gamepad's B and Start
+    // arrive as these keys), so every control the screen offers has a key too.
+    const engine::Input& input = engine().input();
+    if (input.keyPressed(engine::Key::K) && Move_button) Move_button->press();
+    if (input.keyPressed(engine::Key::P) && Stop_Button) Stop_Button->press();
 }
 
 // ---------------------------------------------------------------- health and floor

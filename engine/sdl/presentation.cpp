@@ -1,0 +1,116 @@
+#include "engine/sdl/presentation.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/render/art_png.h"
+
+namespace engine::sdl {
+
+namespace {
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+constexpr float kFixedFrame = 1.0f / 60.0f;
+}  // namespace
+
+Presentation::Presentation(PresentationOptions options, std::shared_ptr<const ArtSet> art)
+    : options_(std::move(options)), started_(now()) {
+    // The font's lookup, the atlas and the sound recipes are ready by the time the window is.
+    FontChoice font;
+    std::unique_ptr<SpriteAtlas> atlas;
+    std::exception_ptr failure;
+    std::thread preparing([&] {
+        try {
+            font = FontFinder::find(options_.font);
+            atlas = std::make_unique<SpriteAtlas>(*art);
+            if (!options_.soundDirectory.empty()) sounds_ = loadSoundBook(options_.soundDirectory);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    try {
+        window_ = std::make_unique<Window>(options_.window);
+    } catch (...) {
+        preparing.join();
+        throw;
+    }
+    preparing.join();
+    if (failure) std::rethrow_exception(failure);
+    renderer_ = std::make_unique<Renderer>(window_->sdlRenderer(), std::move(art), std::move(atlas), font);
+    sound_ = std::make_unique<SoundPlayer>(sounds_, options_.volume, options_.musicVolume);
+    input_ = std::make_unique<InputDevices>(window_->sdlWindow(), window_->sdlRenderer());
+}
+
+Presentation::~Presentation() {
+    input_.reset();
+    sound_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+void Presentation::toggleFullscreen() {
+    window_->setFullscreen(!window_->fullscreen());
+    if (options_.onFullscreenChanged) options_.onFullscreenChanged(window_->fullscreen());
+}
+
+bool Presentation::pollEvents(Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        input_->handle(e, engine);
+    }
+    input_->update(engine);
+    engine.setScreenSize(window_->width(), window_->height());
+    return open;
+}
+
+void Presentation::drawAndPresent(Engine& engine) {
+    renderer_->draw(engine);
+    window_->present();
+}
+
+RunResult Presentation::run(Engine& engine, const RunOptions& o) {
+    RunResult result;
+    const bool fixed = !o.screenshot.empty();
+    // A screenshot of S seconds is the frame that ends S seconds in (the first one for 0).
+    const long targetFrames = o.seconds ? std::max(1L, static_cast<long>(std::ceil(*o.seconds * 60.0 - 1e-9))) : 0;
+    double last = now();
+    for (;;) {
+        if (!pollEvents(engine)) {
+            result.closed = true;
+            break;
+        }
+        if (o.keepGoing && !o.keepGoing(engine)) break;
+        const double t = now();
+        const float dt = fixed ? kFixedFrame : static_cast<float>(std::clamp(t - last, 0.0, static_cast<double>(kMaxFrameSeconds)));
+        last = t;
+        engine.step(dt);
+        result.simulatedSeconds += dt;
+        ++result.frames;
+        renderer_->draw(engine);
+        const bool done = fixed ? (o.seconds ? result.frames >= targetFrames : true)
+                                : (o.seconds && result.simulatedSeconds + 1e-9 >= *o.seconds);
+        if (done && fixed) writePng(o.screenshot, renderer_->capture());  // before presenting: the back buffer is this frame
+        window_->present();
+        if (result.frames == 1) {
+            result.firstFrameSeconds = now() - started_;
+            sound_->start();  // once the player sees the room
+        }
+        if (done) break;
+    }
+    return result;
+}
+
+}  // namespace engine::sdl
