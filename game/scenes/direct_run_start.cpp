@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/services/prefs.h"
+#include "game/hub/view_manger.h"
 #include "game/run/game_manger.h"
 #include "game/run/scane_mess.h"
 
@@ -20,7 +21,10 @@ void DirectRunStart::onStart() {
             record->card3 = (*startCards)[2];
         }
     }
-    if (floor && Game_Manger::game_Manger) Game_Manger::game_Manger->Now_Level = *floor;
+    if (floor && Game_Manger::game_Manger) {
+        Game_Manger::game_Manger->Now_Level = *floor;
+        if (View_manger::Instace) View_manger::Instace->SetLevel(*floor);
+    }
     engine().destroy(object());
 }
 

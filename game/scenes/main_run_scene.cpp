@@ -285,7 +285,8 @@ Room buildRoom(Engine& e) {
                                            {0, 0},        {-1.6f, -2.0f}, {1.6f, -2.0f}, {-3.0f, 1.4f},
                                            {3.0f, 1.4f},  {-0.8f, -1.4f}, {0.8f, -1.4f}, {0, -2.0f}}};
     for (std::size_t i = 0; i < trapPlaces.size(); ++i) {
-        const char* look = i < 5 ? "trap/spikes" : i < 9 ? "trap/flame" : "trap/mine";
+        // Until the traps have art of their own they show as marks on the floor.
+        const char* look = i < 5 ? "deco/crack" : i < 9 ? "deco/skull" : "deco/moss";
         SceneObject& d = spriteObject(e, "Device" + std::to_string(i), look, trapPlaces[i], kTrapOrder, &devices);
         d.get<SpriteRenderer>()->color = Color{1, 1, 1, 0};
         d.setActive(false);
@@ -437,9 +438,10 @@ void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Ke
     Joystick& fixed = uiJoystick(e, "Fix_Joy", canvas, {-700, -330}, {300, 300}, Joystick::Mode::Fixed);
     view.Joy = &floating.object();
     view.Fix_Joy = &fixed.object();
-    Button& joyButton = uiButton(e, "Joy_button", canvas, {560, 480}, {90, 90}, "ui/button/small", "ui/ring");
+    Button& joyButton = uiButton(e, "Joy_button", canvas, {580, 480}, {90, 90}, "ui/joystick/base");
     view.Joy_button = &joyButton;
-    view.Joy_sprites = {artSprite("ui/ring"), artSprite("ui/joystick/knob")};
+    // The switch shows which stick comes next: the fixed ring or the free knob.
+    view.Joy_sprites = {artSprite("ui/joystick/base"), artSprite("ui/joystick/knob")};
 
     // Attack and sprint on the right; the aim stick takes the attack button's place with a ranged weapon.
     Button& attack = uiButton(e, "Att", canvas, {760, -340}, {220, 220}, "ui/button/round", "ui/icon/sword");
@@ -489,7 +491,7 @@ void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Ke
     Button& pause = uiButton(e, "Stop_Button", canvas, {880, 480}, {90, 90}, "ui/button/small", "ui/icon/pause");
     view.Stop_Button = &pause;
     view.stop_sprite = {artSprite("ui/icon/pause"), artSprite("ui/icon/pause")};
-    Button& music = uiButton(e, "Music_button", canvas, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/cards");
+    Button& music = uiButton(e, "Music_button", canvas, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/music");
     view.Music_button = &music;
     Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/ring");
     musicOff.color = Color{1, 0.3f, 0.3f, 1};

@@ -7,6 +7,7 @@
 #include "engine/render/art_set.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
+#include "engine/ui/text.h"
 #include "game/enemies/enemy.h"
 #include "game/player/player.h"
 #include "game/run/autoplay_bot.h"
@@ -82,6 +83,7 @@ TEST_F(MainRun, ADirectStartResetsSilverCoinsAndMayChooseTheFloorAndCards) {
     h.seconds(2);
     EXPECT_EQ(h.engine().prefs().getInt("yinCoinNum", -1), 0);
     EXPECT_EQ(Game_Manger::game_Manger->Now_Level, 21);
+    EXPECT_EQ(h.find("Level")->get<engine::Text>()->text, "21");
     EXPECT_EQ(Scane_Mess::Instate->card2, Card_Ctrl::Att_Card);
     EXPECT_FALSE(Scane_Mess::Instate->isLoad);
     // Floors 21 and 22 hold three to eight enemies.
