@@ -332,7 +332,9 @@ void Engine::flushDestroys() {
     }
     std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.remaining <= 1e-5f || !t.object; });
     // Destroyed hooks may destroy more; keep going until the queues are empty.
+    bool destroyedObjects = false;
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        destroyedObjects = destroyedObjects || !destroyQueue_.empty();
         std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue_);
         for (const auto& ref : components)
@@ -342,7 +344,9 @@ void Engine::flushDestroys() {
         for (const auto& ref : objects)
             if (SceneObject* o = ref.get()) destroyNow(*o);
     }
-    if (std::erase_if(objects_, [](const auto& o) { return o->destroyed_; }) > 0) liveDirty_ = true;
+    // The object list is only walked when something was destroyed (most frames nothing is).
+    if (destroyedObjects && std::erase_if(objects_, [](const auto& o) { return o->destroyed_; }) > 0)
+        liveDirty_ = true;
 }
 
 void Engine::destroyComponentNow(Component& c) {
@@ -426,7 +430,9 @@ void Engine::performSceneLoad(int buildIndex) {
         if (!kept) roots.push_back(o.get());
     }
     for (SceneObject* r : roots) destroyNow(*r);
-    flushDestroys();
+    flushDestroys();  // whatever the destroyed hooks queued
+    std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+    liveDirty_ = true;
     const SceneEntry& entry = scenes_.at(buildIndex);
     sceneIndex_ = buildIndex;
     sceneName_ = entry.name;
