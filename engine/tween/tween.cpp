@@ -63,62 +63,62 @@ namespace {
 
 using Value = TweenManager::Value;
 
-TweenManager::Spec floatSpec(SceneObject& owner, std::function<float()> getter, std::function<void(float)> setter,
+TweenManager::Plan floatSpec(SceneObject& owner, std::function<float()> getter, std::function<void(float)> setter,
                              float to, float duration, TweenKind kind) {
-    TweenManager::Spec spec;
-    spec.kind = kind;
-    spec.owner = &owner;
-    spec.getter = [get = std::move(getter)]() -> Value { return {get ? get() : 0.0f, 0, 0, 0}; };
-    spec.setter = [set = std::move(setter)](const Value& v) {
+    TweenManager::Plan plan;
+    plan.kind = kind;
+    plan.owner = &owner;
+    plan.getter = [get = std::move(getter)]() -> Value { return {get ? get() : 0.0f, 0, 0, 0}; };
+    plan.setter = [set = std::move(setter)](const Value& v) {
         if (set) set(v[0]);
     };
-    spec.to = {to, 0, 0, 0};
-    spec.duration = duration;
-    return spec;
+    plan.to = {to, 0, 0, 0};
+    plan.duration = duration;
+    return plan;
 }
 
-TweenManager::Spec vec3Spec(SceneObject& owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+TweenManager::Plan vec3Spec(SceneObject& owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
                             Vec3 to, float duration, TweenKind kind) {
-    TweenManager::Spec spec;
-    spec.kind = kind;
-    spec.owner = &owner;
-    spec.getter = [get = std::move(getter)]() -> Value {
+    TweenManager::Plan plan;
+    plan.kind = kind;
+    plan.owner = &owner;
+    plan.getter = [get = std::move(getter)]() -> Value {
         const Vec3 v = get ? get() : Vec3{};
         return {v.x, v.y, v.z, 0};
     };
-    spec.setter = [set = std::move(setter)](const Value& v) {
+    plan.setter = [set = std::move(setter)](const Value& v) {
         if (set) set(Vec3{v[0], v[1], v[2]});
     };
-    spec.to = {to.x, to.y, to.z, 0};
-    spec.duration = duration;
-    return spec;
+    plan.to = {to.x, to.y, to.z, 0};
+    plan.duration = duration;
+    return plan;
 }
 
-TweenManager::Spec colorSpec(SceneObject& owner, std::function<Color()> getter, std::function<void(Color)> setter,
+TweenManager::Plan colorSpec(SceneObject& owner, std::function<Color()> getter, std::function<void(Color)> setter,
                              Color to, float duration, TweenKind kind) {
-    TweenManager::Spec spec;
-    spec.kind = kind;
-    spec.owner = &owner;
-    spec.getter = [get = std::move(getter)]() -> Value {
+    TweenManager::Plan plan;
+    plan.kind = kind;
+    plan.owner = &owner;
+    plan.getter = [get = std::move(getter)]() -> Value {
         const Color c = get ? get() : Color{};
         return {c.r, c.g, c.b, c.a};
     };
-    spec.setter = [set = std::move(setter)](const Value& v) {
+    plan.setter = [set = std::move(setter)](const Value& v) {
         if (set) set(Color{v[0], v[1], v[2], v[3]});
     };
-    spec.to = {to.r, to.g, to.b, to.a};
-    spec.duration = duration;
-    return spec;
+    plan.to = {to.r, to.g, to.b, to.a};
+    plan.duration = duration;
+    return plan;
 }
 
-Tween make(TweenManager::Spec spec) {
-    TweenManager& tweens = spec.owner->engine().tweens();
-    return tweens.create(std::move(spec));
+Tween make(TweenManager::Plan plan) {
+    TweenManager& tweens = plan.owner->engine().tweens();
+    return tweens.create(std::move(plan));
 }
 
-Tween makeGuarded(Component& target, TweenManager::Spec spec) {
-    spec.guard = &target;
-    return make(std::move(spec));
+Tween makeGuarded(Component& target, TweenManager::Plan plan) {
+    plan.guard = &target;
+    return make(std::move(plan));
 }
 
 }  // namespace

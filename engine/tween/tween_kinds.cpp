@@ -15,14 +15,14 @@ namespace {
 // The built-in kinds carry no closures: the manager applies them by kind.
 Tween make(SceneObject& owner, TweenKind kind, TweenManager::Value to, float duration,
            Component* component = nullptr) {
-    TweenManager::Spec spec;
-    spec.kind = kind;
-    spec.owner = &owner;
-    spec.component = component;
-    spec.guard = component;
-    spec.to = to;
-    spec.duration = duration;
-    return owner.engine().tweens().create(std::move(spec));
+    TweenManager::Plan plan;
+    plan.kind = kind;
+    plan.owner = &owner;
+    plan.component = component;
+    plan.guard = component;
+    plan.to = to;
+    plan.duration = duration;
+    return owner.engine().tweens().create(std::move(plan));
 }
 
 TweenManager::Value vec(Vec3 v) { return {v.x, v.y, v.z, 0}; }
@@ -80,14 +80,14 @@ Tween tweenColor(SpriteRenderer& sprite, Color to, float duration) {
 
 Tween tweenMaterialFloat(SceneObject& owner, MaterialRef material, std::string name, float to, float duration) {
     if (!material) return {};
-    TweenManager::Spec spec;
-    spec.kind = TweenKind::MaterialFloat;
-    spec.owner = &owner;
-    spec.material = std::move(material);
-    spec.parameter = std::move(name);
-    spec.to = one(to);
-    spec.duration = duration;
-    return owner.engine().tweens().create(std::move(spec));
+    TweenManager::Plan plan;
+    plan.kind = TweenKind::MaterialFloat;
+    plan.owner = &owner;
+    plan.material = std::move(material);
+    plan.parameter = std::move(name);
+    plan.to = one(to);
+    plan.duration = duration;
+    return owner.engine().tweens().create(std::move(plan));
 }
 
 Tween tweenOrthoSize(Camera& camera, float to, float duration) {

@@ -32,25 +32,25 @@ TweenManager::~TweenManager() = default;
 
 // ---------------------------------------------------------------- making
 
-Tween TweenManager::create(Spec spec) {
-    if (!spec.owner) throw std::invalid_argument("a tween needs an owner object");
-    if (!spec.owner->alive()) return {};
+Tween TweenManager::create(Plan plan) {
+    if (!plan.owner) throw std::invalid_argument("a tween needs an owner object");
+    if (!plan.owner->alive()) return {};
 
     Record fresh;
-    fresh.kind = spec.kind;
-    fresh.owner = spec.owner;
-    fresh.ownerToken = spec.owner->watch();
-    if (spec.guard) {
+    fresh.kind = plan.kind;
+    fresh.owner = plan.owner;
+    fresh.ownerToken = plan.owner->watch();
+    if (plan.guard) {
         fresh.guarded = true;
-        fresh.guardToken = spec.guard->watch();
+        fresh.guardToken = plan.guard->watch();
     }
-    fresh.component = spec.component;
-    fresh.material = std::move(spec.material);
-    fresh.parameter = std::move(spec.parameter);
-    fresh.getter = std::move(spec.getter);
-    fresh.setter = std::move(spec.setter);
-    fresh.to = spec.to;
-    fresh.duration = spec.duration > 0 ? spec.duration : 0;
+    fresh.component = plan.component;
+    fresh.material = std::move(plan.material);
+    fresh.parameter = std::move(plan.parameter);
+    fresh.getter = std::move(plan.getter);
+    fresh.setter = std::move(plan.setter);
+    fresh.to = plan.to;
+    fresh.duration = plan.duration > 0 ? plan.duration : 0;
     fresh.from = read(fresh);  // before taking a slot: a throwing getter leaves nothing behind
     fresh.alive = true;
 

@@ -46,7 +46,7 @@ public:
 
     /// What a new tween drives. The built-in kinds are applied directly; Custom-style
     /// tweens go through getter and setter.
-    struct Spec {
+    struct Plan {
         TweenKind kind = TweenKind::Custom;
         SceneObject* owner = nullptr;
         const Tracked* guard = nullptr;  ///< a component whose destruction also kills the tween
@@ -59,7 +59,7 @@ public:
         float duration = 0;
     };
     /// Makes a tween and reads its start value.
-    Tween create(Spec spec);
+    Tween create(Plan plan);
 
 private:
     friend class Tween;
