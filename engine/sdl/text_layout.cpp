@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/text.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -20,24 +22,7 @@ struct Item {
     Style style;
 };
 
-char32_t decode(std::string_view s, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(s[at++]);
-    char32_t cp = lead;
-    int extra = 0;
-    if (lead >= 0xF0) {
-        cp = lead & 0x07u;
-        extra = 3;
-    } else if (lead >= 0xE0) {
-        cp = lead & 0x0Fu;
-        extra = 2;
-    } else if (lead >= 0xC0) {
-        cp = lead & 0x1Fu;
-        extra = 1;
-    }
-    for (; at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80; ++at)
-        if (extra-- > 0) cp = (cp << 6) | (static_cast<unsigned char>(s[at]) & 0x3Fu);
-    return cp;
-}
+char32_t decode(std::string_view s, std::size_t& at) { return utf8Decode(s, at); }
 
 bool isWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||

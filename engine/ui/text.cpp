@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-/// The code point starting at `at`, moving `at` past it (and past stray continuation bytes).
 std::uint32_t decode(std::string_view s, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(s[at++]);
     std::uint32_t cp = lead;
@@ -51,6 +50,8 @@ std::size_t tagLength(std::string_view s, std::size_t at) {
     return close - at + 1;
 }
 }  // namespace
+
+char32_t utf8Decode(std::string_view text, std::size_t& at) { return static_cast<char32_t>(decode(text, at)); }
 
 std::size_t utf8Length(std::string_view text) {
     std::size_t count = 0;

@@ -13,6 +13,8 @@ namespace engine {
 
 // UTF-8 by code point. A byte that does not start a code point belongs to the one before
 // it, so malformed text is never split inside a character and never read past its end.
+/// The code point starting at `at`, moving `at` past it (and past stray continuation bytes).
+char32_t utf8Decode(std::string_view text, std::size_t& at);
 std::size_t utf8Length(std::string_view text);
 /// The byte offset where code point `index` starts (the size when there are fewer).
 std::size_t utf8Offset(std::string_view text, std::size_t index);
