@@ -40,17 +40,23 @@ void publishArt() {
     done = true;
 }
 
-/// A run on floor 47 (the first ordinary floor of the last band: 46 is a shop) topped up
-/// to eight enemies that cannot fall, fighting an unbreakable hero driven by the bot.
-std::unique_ptr<engine::Engine> lateFloorFight() {
+/// A main run, loaded and driven by the bot.
+std::unique_ptr<engine::Engine> botRun(std::uint64_t seed) {
     publishArt();
     engine::EngineConfig config;
-    config.seed = 7;
+    config.seed = seed;
     auto e = std::make_unique<engine::Engine>(config);
     registerScenes(*e);
     e->loadSceneNow(kMainRunScene);
-    e->create("DirectRunStart").add<DirectRunStart>().floor = 47;
     e->create("Autoplay").add<AutoplayBot>();
+    return e;
+}
+
+/// A run on floor 47 (the first ordinary floor of the last band: 46 is a shop) topped up
+/// to eight enemies that cannot fall, fighting an unbreakable hero driven by the bot.
+std::unique_ptr<engine::Engine> lateFloorFight() {
+    auto e = botRun(7);
+    e->create("DirectRunStart").add<DirectRunStart>().floor = 47;
     for (int i = 0; i < 120; ++i) e->step(kFrame);  // placement happens 1.5 s in
     Ctrl_Creat* floors = Ctrl_Creat::ctrl;
     int enemies = static_cast<int>(e->findAllWithTag("Emeny").size());
@@ -77,13 +83,7 @@ BENCHMARK(BM_LateFloorPhysicsStepAlone)->Unit(benchmark::kMicrosecond);
 
 /// One second of a bot-driven climb from floor 1 per iteration; the counter is the real-time factor.
 void BM_AutoplaySecond(benchmark::State& state) {
-    publishArt();
-    engine::EngineConfig config;
-    config.seed = 11;
-    auto e = std::make_unique<engine::Engine>(config);
-    registerScenes(*e);
-    e->loadSceneNow(kMainRunScene);
-    e->create("Autoplay").add<AutoplayBot>();
+    auto e = botRun(11);
     for (auto _ : state)
         for (int i = 0; i < 60; ++i) e->step(kFrame);
     state.counters["times_real_time"] =
