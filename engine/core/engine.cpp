@@ -58,6 +58,7 @@ SceneObject& Engine::create(const std::string& name, SceneObject* parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
         ref.refreshHierarchy();
+        ref.transform_.invalidate();
     }
     return ref;
 }

@@ -66,6 +66,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     refreshHierarchy();
+    transform_.invalidate();
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotationZ(worldRot);

@@ -88,15 +88,25 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::invalidate() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (SceneObject* child : owner_->children()) child->transform().invalidate();
+}
+
 Affine Transform::worldMatrix() const {
-    Affine local = localMatrix();
-    if (const Transform* p = parent()) return p->worldMatrix() * local;
-    return local;
+    if (worldStale_) {
+        const Affine local = localMatrix();
+        const Transform* p = parent();
+        world_ = p ? p->worldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {
-    if (const Transform* p = parent()) return p->worldMatrix().apply(localPosition_);
-    return localPosition_;
+    if (!parent()) return localPosition_;
+    return worldMatrix().t;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -104,6 +114,7 @@ void Transform::setPosition(Vec3 world) {
         localPosition_ = p->worldMatrix().inverse().apply(world);
     else
         localPosition_ = world;
+    invalidate();
 }
 
 float Transform::rotationZ() const {
@@ -116,6 +127,7 @@ void Transform::setRotationZ(float worldDeg) {
     float parentZ = 0;
     if (const Transform* p = parent()) parentZ = p->rotationZ();
     localEuler_.z = worldDeg - parentZ;
+    invalidate();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -27,11 +27,20 @@ public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        invalidate();
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        invalidate();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        invalidate();
+    }
 
     /// World position.
     Vec3 position() const;
@@ -52,9 +61,15 @@ public:
 
     SceneObject& object() const { return *owner_; }
     Transform* parent() const;
+    /// Marks the cached world matrix of this transform and its subtree stale.
+    void invalidate();
 
 private:
     SceneObject* owner_;
+    // The world matrix is cached: a clean transform always has clean parents, so a stale
+    // one makes its whole subtree stale.
+    mutable Affine world_;
+    mutable bool worldStale_ = true;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

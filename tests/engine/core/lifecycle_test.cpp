@@ -205,3 +205,21 @@ TEST(Lifecycle, ADelayedDestroyWaitsForItsGameTime) {
     e.step(1.0f / 60);  // 15 frames make a quarter second
     EXPECT_FALSE(ghost);
 }
+
+TEST(Lifecycle, AMovedAncestorMovesEveryDescendantItsWorldPlaceIsCachedFor) {
+    Engine e;
+    SceneObject& a = e.create("a");
+    SceneObject& b = e.create("b", &a);
+    SceneObject& c = e.create("c", &b);
+    c.transform().setLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(c.transform().position().x, 1);  // caches the chain
+    a.transform().setLocalPosition({0, 5, 0});
+    EXPECT_FLOAT_EQ(c.transform().position().y, 5);
+    b.transform().setLocalScale({2, 2, 1});
+    EXPECT_FLOAT_EQ(c.transform().position().x, 2);
+    SceneObject& d = e.create("d");
+    d.transform().setLocalPosition({10, 0, 0});
+    b.setParent(&d, false);
+    EXPECT_FLOAT_EQ(c.transform().position().x, 12);
+    EXPECT_FLOAT_EQ(c.transform().position().y, 0);
+}
