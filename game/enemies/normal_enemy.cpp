@@ -9,10 +9,12 @@
 #include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "game/cards/card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/run/game_manger.h"
+#include "game/run/scane_mess.h"
 #include "game/run/total.h"
 
 namespace ladderfall {
@@ -124,9 +126,24 @@ void Normal_Enemy::Injurd(int num, bool isCard) {
     const Game_Manger* manger = Game_Manger::game_Manger;
     if (Is_Main_Ctiy || (manger && manger->Is_Model1)) return;
 
-    // The hand (Card_Manger.Add_New_Card) receives this enemy's card roll here once it exists.
+    rollCardDrop();
 
     showDamageNumber(num);
+}
+
+// Every damaging hit may drop a card: 1 in 10, 2 in 10 with the luck clover, picked from
+// the unsealed collection. A drawn luck clover is dropped silently. Never in the hub.
+void Normal_Enemy::rollCardDrop() {
+    const Game_Manger* manger = Game_Manger::game_Manger;
+    if (View_manger::Instace && View_manger::Instace->isMainCtiy) return;
+    const int chance = manger && manger->Luck_Sanyecao ? 2 : 1;
+    if (engine().random().range(0, 10) >= chance) return;
+    const Scane_Mess* record = Scane_Mess::Instate;
+    if (!record || record->Can_card_list.empty() || !Card_Manger::Instance) return;
+    const auto& pool = record->Can_card_list;
+    const Card_Ctrl kind = pool[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(pool.size())))].card_type;
+    if (kind == Card_Ctrl::Luck_sanye) return;
+    Card_Manger::Instance->Add_New_Card(object(), kind);
 }
 
 void Normal_Enemy::knockBack() {

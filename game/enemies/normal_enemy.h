@@ -53,6 +53,7 @@ private:
     engine::Sequence hitFlash();
     engine::Sequence attackCooldown();
     void knockBack();
+    void rollCardDrop();
     void showDamageNumber(int num);
     void refreshTarget();
 

@@ -9,6 +9,7 @@
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/image.h"
+#include "game/hub/do_rote.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
 #include "game/player/player.h"
@@ -233,7 +234,8 @@ void View_manger::Open_Loading() { show(Loading_Obj, true); }
 
 void View_manger::Card_Do_Yaoji() {
     show(Card_Buff_UI, true);
-    // The banner itself (Do_Rote.Do_Am: the bottle turns and draws the potion's effect) comes with the mystery potion.
+    if (Card_Buff_UI)
+        if (auto* banner = Card_Buff_UI->get<Do_Rote>()) banner->Do_Am();
 }
 
 // ---------------------------------------------------------------- icons

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/enemies/enemy.h"
+#include "game/cards/card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
 #include "game/player/huan_ying.h"
@@ -129,7 +130,7 @@ void Player::Injurd(int Att) {
     }
 
     Set_D(false);
-    // A devil card in the hand weakens here (Card_Manger.Cards_Now_Have_Devil / Cards_Reduce_Devil) once the hand exists.
+    if (Card_Manger* hand = Card_Manger::Instance; hand && hand->Cards_Now_Have_Devil()) hand->Cards_Reduce_Devil();
     Camera_Ctrl::ShakeFor(0.09f, 0.09f);
 
     Heath -= Att;

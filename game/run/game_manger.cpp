@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/services/random.h"
+#include "game/cards/card_catalogue.h"
+#include "game/cards/card_manger.h"
 #include "game/hub/game_view_type.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
@@ -24,14 +26,8 @@ constexpr int kSecondMap = 4;
 constexpr int kBowWeapon = 5;  // the run tally's weapon kind of the bow
 }  // namespace
 
-const std::vector<std::string>& Game_Manger::cardKindNames() {
-    static const std::vector<std::string> names = {
-        "Noon",        "Att_Card",    "Att_Super", "Add_Heath_Card", "Add_Heath_Super", "Gold_Sword", "Iron_Axe",
-        "Protect",     "Speedup",     "Flame",     "TimeLow",        "Giant_tanks",     "Supplement", "Nojurct",
-        "Die_all",     "Go_next",     "cold",      "Bow",            "ChuanSong",       "FaZhang",    "Luck_sanye",
-        "devil",       "Devil_Att",   "Devil_Diyu", "Bow_Lianshe",   "Bow_CLSS",        "BuWen_Shiji"};
-    return names;
-}
+// The kinds' names in kind order; the catalogue keeps the one list.
+const std::vector<std::string>& Game_Manger::cardKindNames() { return Card_Catalogue::cardTypeNames(); }
 
 Save* Game_Manger::store() { return Save::Instance; }
 
@@ -67,14 +63,22 @@ void Game_Manger::onStart() {
     if (Gold) Set_Gold(Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0);
     // The pet cat (xiaomao) joins the hero here when it is set to follow; PetCat will decide.
     Card_all_list = cardKindNames();
-    // One second later the quality lists are filled from the card catalogue: Card_Manger's
-    // Get_Card_Quality for each name from index 1 sorts the kinds into the five lists.
+    // One second later, once the hand has built its index, the kinds are sorted into the five quality lists.
+    start(fillCardLists());
     if (save) {
         FixJoy = save->load_Joy_Static() != "0";
         Change_Player(save->load_Player_Type());
     } else {
         Change_Player(Player_Type::NorMal_Player);
     }
+}
+
+engine::Sequence Game_Manger::fillCardLists() {
+    co_await engine::wait(1);
+    Card_Manger* cards = Card_Manger::Instance;
+    if (!cards) co_return;  // a scene without a hand keeps the lists empty
+    Card_Catalogue::fillQualityLists(Card_all_list, cards->Card_All_Index, cards->Card_type_list, Nor_card_list,
+                                     RareList, Epic_list, Luck_list, Devil_list);
 }
 
 // ---- gold

@@ -107,6 +107,7 @@ public:
     static const std::vector<std::string>& cardKindNames();
 
 private:
+    engine::Sequence fillCardLists();
     engine::Joystick* activeJoystick() const;
     ladderfall::Player* hero() const;
     bool inHub() const;

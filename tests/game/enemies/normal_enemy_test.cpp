@@ -11,13 +11,16 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/ui/text.h"
+#include "game/cards/card_manger.h"
 #include "game/enemies/emeny_weaspon.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/run/game_manger.h"
+#include "game/run/scane_mess.h"
 #include "game/run/total.h"
 
 namespace ladderfall {
@@ -321,6 +324,7 @@ TEST(NormalEnemy, ADevilsKillMayHealTheHero) {
         manger.Deviing = true;
         manger.Deving_num = 3;  // a kill heals when the draw in [0, 10) is below it
         f.hero.Heath = 4;
+        f.e.random().queueInt(9);  // the hit's card roll: no drop
         f.e.random().queueInt(c.draw);
         enemy.Injurd(1, true);
         f.harness.seconds(0.2);
@@ -364,6 +368,32 @@ TEST(NormalEnemy, ACopyTakenAgainFromThePoolStartsClean) {
         EXPECT_TRUE(enemy.object().activeSelf());
         EXPECT_EQ(enemy.Heath, 1);
         EXPECT_EQ(f.total.Emeny_num, c.killed ? 1 : 0);
+    }
+}
+
+
+TEST(NormalEnemy, AHitMayDropACardFromTheUnsealedCollectionButNeverTheClover) {
+    struct Case {
+        int roll;
+        bool luck;
+        Card_Ctrl kind;
+        bool announced;
+    };
+    for (const Case c : {Case{0, false, Card_Ctrl::Protect, true}, Case{1, false, Card_Ctrl::Protect, false},
+                         Case{1, true, Card_Ctrl::Protect, true}, Case{0, false, Card_Ctrl::Luck_sanye, false}}) {
+        SCOPED_TRACE(c.roll);
+        Floor f;
+        Game_Manger& manger = f.e.create("Game").add<Game_Manger>();
+        manger.Luck_Sanyecao = c.luck;
+        auto& record = f.e.create("Scane_Mess").add<Scane_Mess>();
+        record.Can_card_list = {Cards_Type{c.kind, false}};
+        f.e.create("Card_Manger").add<Card_Manger>();
+        f.heath = 5;
+        Normal_Enemy& enemy = f.spawn({2, 0, 0});
+        f.e.random().queueInt(c.roll);
+        f.e.random().queueInt(0);  // the pick from the pool
+        enemy.Injurd(1, true);
+        EXPECT_EQ(f.e.log().contains("新卡片list的数量"), c.announced);  // the hand's announcement
     }
 }
 
