@@ -79,12 +79,8 @@ int loadScene(engine::Engine& engine, const app::CommandLine& line, const app::D
             (*cards)[i] = *card;
         }
     }
+    if (scene == ladderfall::kMainRunScene) ladderfall::requestDirectRunStart({line.floor, cards});
     engine.loadSceneNow(scene);
-    if (scene == ladderfall::kMainRunScene) {
-        auto& start = engine.create("DirectRunStart").add<ladderfall::DirectRunStart>();
-        start.floor = line.floor;
-        start.startCards = cards;
-    }
     if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
     return 0;
 }

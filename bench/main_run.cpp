@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
@@ -41,8 +42,9 @@ void publishArt() {
 }
 
 /// A main run, loaded and driven by the bot.
-std::unique_ptr<engine::Engine> botRun(std::uint64_t seed) {
+std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> floor = std::nullopt) {
     publishArt();
+    requestDirectRunStart({floor, std::nullopt});
     engine::EngineConfig config;
     config.seed = seed;
     auto e = std::make_unique<engine::Engine>(config);
@@ -55,8 +57,7 @@ std::unique_ptr<engine::Engine> botRun(std::uint64_t seed) {
 /// A run on floor 47 (the first ordinary floor of the last band: 46 is a shop) topped up
 /// to eight enemies that cannot fall, fighting an unbreakable hero driven by the bot.
 std::unique_ptr<engine::Engine> lateFloorFight() {
-    auto e = botRun(7);
-    e->create("DirectRunStart").add<DirectRunStart>().floor = 47;
+    auto e = botRun(7, 47);
     for (int i = 0; i < 120; ++i) e->step(kFrame);  // placement happens 1.5 s in
     Ctrl_Creat* floors = Ctrl_Creat::ctrl;
     int enemies = static_cast<int>(e->findAllWithTag("Emeny").size());

@@ -201,6 +201,8 @@ void DragUI::onDrag(const engine::PointerEventData& event) {
     // edge must still reach its cancel line here.
     SetDraggedPosition(event);
     SetWorldPos(screenPosition());
+    // The marker comes out with the first move, so that it can find what lies under it.
+    if (Icon && !Icon->activeSelf()) Icon->setActive(true);
 
     if (m && m->Beyond) {
         // Whichever card is let go makes room for the new one: it starts to dissolve.
@@ -284,7 +286,10 @@ void DragUI::backToPlace(bool notice) {
     engine::tweenScale(object(), kRestScale, 0.5f);
     if (c) c->back_cards();
     clearDrag();
-    if (Icon) hideMarkerChild(*Icon);
+    if (Icon) {
+        hideMarkerChild(*Icon);
+        Icon->setActive(false);  // back in the hand, the marker waits hidden again
+    }
     if (c) {
         // back_cards brings the picture all the way back after these.
         if (c->Card_Image) engine::tweenFade(*c->Card_Image, 0.7f, 0.3f);

@@ -1,6 +1,7 @@
 #include "game/scenes/direct_run_start.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/services/prefs.h"
@@ -9,6 +10,18 @@
 #include "game/run/scane_mess.h"
 
 namespace ladderfall {
+
+namespace {
+// One request at a time, from the program's start-up to the scene it loads.
+std::optional<DirectRunOptions>& pendingRequest() {
+    static std::optional<DirectRunOptions> pending;
+    return pending;
+}
+}  // namespace
+
+void requestDirectRunStart(DirectRunOptions options) { pendingRequest() = std::move(options); }
+
+std::optional<DirectRunOptions> takeDirectRunStart() { return std::exchange(pendingRequest(), std::nullopt); }
 
 void DirectRunStart::onStart() {
     engine().prefs().setInt("yinCoinNum", 0);

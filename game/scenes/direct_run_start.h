@@ -13,6 +13,18 @@
 
 namespace ladderfall {
 
+struct DirectRunOptions {
+    std::optional<int> floor;
+    std::optional<std::array<Card_Ctrl, 3>> startCards;
+};
+
+/// The next build of the main run starts as a direct run with these options. The scene
+/// places the DirectRunStart right after the cross-scene record, so it runs after the
+/// record has loaded and before the hand deals.
+void requestDirectRunStart(DirectRunOptions options);
+/// Takes the pending request, if any (the main run's builder calls this).
+std::optional<DirectRunOptions> takeDirectRunStart();
+
 class DirectRunStart : public engine::Component {
 public:
     std::optional<int> floor;

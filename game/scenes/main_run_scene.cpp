@@ -41,8 +41,10 @@
 #include "game/run/time_des.h"
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
+#include "game/scenes/direct_run_start.h"
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/run_cards.h"
 #include "game/scenes/scene_art.h"
 
 namespace ladderfall {
@@ -422,7 +424,7 @@ SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2
     return back.object();
 }
 
-void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Key_Show*& keyShowOut) {
+void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject>& bannerOut, Key_Show*& keyShowOut) {
     SceneObject& canvasObject = e.create("Canvas");
     canvasObject.add<Canvas>();
     SceneObject& canvas = canvasObject;
@@ -433,9 +435,11 @@ void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Ke
     view.Fazhang = hero.staff;
     view.Normal_Weaspon = hero.weapon;
 
-    // Movement: the fixed stick bottom left, or a floating one anywhere on the left.
-    Joystick& floating = uiJoystick(e, "Joy", canvas, {-560, -240}, {260, 260}, Joystick::Mode::Floating);
-    Joystick& fixed = uiJoystick(e, "Fix_Joy", canvas, {-700, -330}, {300, 300}, Joystick::Mode::Fixed);
+    // Movement: the fixed stick bottom left, or a floating one anywhere on the left. The
+    // hand hides the group while it is rolled out.
+    SceneObject& moveControls = uiObject(e, "Move_UI", canvas, {0, 0}, {1, 1});
+    Joystick& floating = uiJoystick(e, "Joy", moveControls, {-560, -240}, {260, 260}, Joystick::Mode::Floating);
+    Joystick& fixed = uiJoystick(e, "Fix_Joy", moveControls, {-700, -330}, {300, 300}, Joystick::Mode::Fixed);
     view.Joy = &floating.object();
     view.Fix_Joy = &fixed.object();
     Button& joyButton = uiButton(e, "Joy_button", canvas, {580, 480}, {90, 90}, "ui/joystick/base");
@@ -528,15 +532,19 @@ void buildInterface(Engine& e, const Hero& hero, Ref<SceneObject>& bannerOut, Ke
     endLayer.color = Color{0, 0, 0, 0.55f};
     endLayer.object().setActive(false);
     views.End_UI = &endLayer.object();
-    Image& bin = uiImage(e, "Laji", canvas, {-810, -390}, {220, 220}, "ui/ring");
+    // The discard bin, lower left: a card dropped there is thrown away.
+    SceneObject& binGroup = uiObject(e, "Laji", canvas, {0, 0}, {1, 1});
+    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/ring");
     bin.color = Color{1, 1, 1, 0.3f};
-    bin.object().setActive(false);
-    views.Laji = &bin.object();
+    binGroup.setActive(false);
+    views.Laji = &binGroup;
     Image& keyNotice = uiImage(e, "New_key", canvas, {0, 300}, {120, 120}, "prop/key/0");
     keyNotice.object().setActive(false);
     views.New_key = &keyNotice.object();
     SceneObject& dialogue = panel(e, "DuiHua", canvas, {1200, 260});
     views.DuiHua = &dialogue;
+
+    buildHand(e, canvas, *views.Show_Card_UI, moveControls, bin.object(), *hero.player, camera);
 
     // The big floor banner in the middle of the screen.
     SceneObject& banner = uiObject(e, "NowLevel_text", canvas, {0, 160}, {600, 300});
@@ -559,6 +567,11 @@ void buildScene(Engine& e) {
     // The cross-scene record comes with every scene that can be entered directly; a
     // second one destroys itself and the first survives.
     e.create("Scane_Mess").add<Scane_Mess>();
+    if (auto direct = takeDirectRunStart()) {
+        auto& start = e.create("DirectRunStart").add<DirectRunStart>();
+        start.floor = direct->floor;
+        start.startCards = direct->startCards;
+    }
     e.create("Save").add<Save>();
 
     SceneObject& camera = e.create("Main Camera");
@@ -578,7 +591,7 @@ void buildScene(Engine& e) {
 
     Ref<SceneObject> banner;
     Key_Show* keyShow = nullptr;
-    buildInterface(e, hero, banner, keyShow);
+    buildInterface(e, hero, *camera.get<Camera>(), banner, keyShow);
 
     SceneObject& key = spriteObject(e, "DiJiao_Key", "prop/key/0", {0, 0.4f, 0}, kLadderOrder);
     key.add<Rigidbody>(BodyType::Kinematic);
@@ -617,6 +630,7 @@ void buildScene(Engine& e) {
 }  // namespace
 
 void registerMainRunTemplates(Engine& e) {
+    registerCardTemplates(e);
     e.addTemplate(kNormalEnemyTemplate, buildNormalEnemy);
     e.addTemplate(kArrowTemplate, [](SceneObject& root) { buildArrow(root, Bullet_Type::Bow, "weapon/arrow"); });
     e.addTemplate(kStaffBoltTemplate,

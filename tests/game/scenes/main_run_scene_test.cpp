@@ -8,7 +8,12 @@
 #include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/cards/card_manger.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/normal_enemy.h"
 #include "game/player/player.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
@@ -77,9 +82,8 @@ TEST_F(MainRun, FloorOneHoldsOneEnemyAndClearingItRaisesTheLadderToFloorTwo) {
 
 TEST_F(MainRun, ADirectStartResetsSilverCoinsAndMayChooseTheFloorAndCards) {
     h.engine().prefs().setInt("yinCoinNum", 40);
-    auto& start = h.engine().create("DirectRunStart").add<DirectRunStart>();
-    start.floor = 21;
-    start.startCards = std::array<Card_Ctrl, 3>{Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card};
+    requestDirectRunStart({21, std::array<Card_Ctrl, 3>{Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card}});
+    h.load(kMainRunScene);
     h.seconds(2);
     EXPECT_EQ(h.engine().prefs().getInt("yinCoinNum", -1), 0);
     EXPECT_EQ(Game_Manger::game_Manger->Now_Level, 21);
@@ -106,4 +110,38 @@ TEST(DirectRunStartCards, ByNameOrNumber) {
     EXPECT_EQ(DirectRunStart::cardFromText("7"), Card_Ctrl::Protect);
     EXPECT_EQ(DirectRunStart::cardFromText("26"), Card_Ctrl::BuWen_Shiji);
     for (const char* bad : {"27", "-1", "att_card", "", "1x"}) EXPECT_EQ(DirectRunStart::cardFromText(bad), std::nullopt) << bad;
+}
+
+TEST_F(MainRun, TheStartCardsAreDealtAndAnAttackCardDraggedOntoTheEnemyHurtsIt) {
+    requestDirectRunStart({std::nullopt, std::array<Card_Ctrl, 3>{Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect}});
+    h.load(kMainRunScene);
+    h.seconds(2.5);  // dealt on the first frame, placed on floor 1 after 1.5 s
+    Card_Manger* hand = Card_Manger::Instance;
+    ASSERT_NE(hand, nullptr);
+    ASSERT_EQ(hand->Cards.size(), 3u);
+
+    hand->Card_rool_out->press();
+    h.seconds(1.5);
+    EXPECT_TRUE(hand->Now_Roll_Out);
+    EXPECT_FLOAT_EQ(h.engine().worldClock().timeScale, 0.035f);
+
+    engine::SceneObject* enemy = h.engine().findWithTag("Emeny");
+    ASSERT_NE(enemy, nullptr);
+    const int health = enemy->get<Normal_Enemy>()->Heath;
+    engine::Engine& e = h.engine();
+    const engine::Vec2 from = engine::Canvas::canvasToScreen(e, engine::RectTransform::of(*hand->Cards[0]).canvasPosition());
+    const engine::Vec2 to = engine::Canvas::worldToScreen(e, enemy->transform().position());
+    // Drag it up over the enemy, hold it there a moment as a player would, and let go.
+    e.input().pointerDown(3, from);
+    h.frames(1);
+    for (int i = 1; i <= 12; ++i) {
+        e.input().pointerMove(3, from + (to - from) * (static_cast<float>(i) / 12));
+        h.frames(1);
+    }
+    h.frames(3);
+    e.input().pointerUp(3, to);
+    h.seconds(0.5);
+    EXPECT_EQ(Total::total->Card_num, 1);
+    EXPECT_LT(enemy->get<Normal_Enemy>()->Heath, health);
+    expectNoErrors();
 }

@@ -1,0 +1,234 @@
+#include "game/scenes/run_cards.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/art_set.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/cards/button_extension.h"
+#include "game/cards/card.h"
+#include "game/cards/card_catalogue.h"
+#include "game/cards/card_manger.h"
+#include "game/cards/card_mess_panel.h"
+#include "game/cards/drag_ui.h"
+#include "game/cards/go_card_pack.h"
+#include "game/enemies/boom_ctrl.h"
+#include "game/player/icon_find.h"
+#include "game/player/player.h"
+#include "game/run/find_scance.h"
+#include "game/scenes/layers.h"
+#include "game/scenes/scene_art.h"
+
+namespace ladderfall {
+
+namespace {
+using namespace engine;
+
+constexpr Vec2 kCardSize{64, 64};  // at the hand's scale (2.73, 3.66) a card is 175 × 234 reference pixels
+constexpr int kMarkerOrder = 20;
+
+Image& image(Engine& e, const char* name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& sprite) {
+    SceneObject& o = e.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    RectTransform::of(o).size = size;
+    auto& i = o.add<Image>();
+    i.sprite = artSprite(sprite);
+    i.raycastTarget = false;
+    return i;
+}
+
+Text& text(Engine& e, const char* name, SceneObject& parent, Vec2 at, Vec2 size, int fontSize) {
+    SceneObject& o = e.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    RectTransform::of(o).size = size;
+    auto& t = o.add<Text>();
+    t.fontSize = fontSize;
+    t.bestFit = true;
+    t.raycastTarget = false;
+    return t;
+}
+
+/// A card in the hand: frame, picture, the drag glow as its second child, the category word.
+void buildCard(SceneObject& root) {
+    Engine& e = root.engine();
+    RectTransform::of(root).size = kCardSize;
+    auto& frame = root.add<Image>();
+    frame.sprite = artSprite("card/frame/normal");
+    root.add<Button>().targetGraphic = &frame;
+    root.add<ButtonExtension>();
+    root.add<DragUI>();
+    auto& card = root.add<Card>();
+    card.Card_Image = &image(e, "Face", root, {0, 6}, {42, 42}, "card/back");
+    Image& glow = image(e, "DragGlow", root, {0, 0}, kCardSize + Vec2{6, 6}, "ui/ring");
+    glow.color = Color{1, 0.9f, 0.4f, 0.5f};
+    glow.object().setActive(false);
+    card.Tile_text = &text(e, "Tile", root, {0, -24}, {56, 12}, 9);
+    card.Tile_text2 = &text(e, "Tile2", root, {0, 26}, {56, 10}, 8);
+    card.Card_icons = {kAttackMarkerTemplate, kAttackMarkerTemplate, kFlameMarkerTemplate, kAttackMarkerTemplate};
+}
+
+/// The popup a dropped card appears in before it flies into the hand.
+void buildNewCard(SceneObject& root) {
+    Engine& e = root.engine();
+    RectTransform::of(root).size = kCardSize;
+    auto& pack = root.add<Go_CardPack>();
+    pack.Back_Image = &root.add<Image>();
+    pack.Back_Image->sprite = artSprite("card/frame/normal");
+    pack.Back_Image->raycastTarget = false;
+    pack.Card_Image = &image(e, "Face", root, {0, 6}, {42, 42}, "card/back");
+    pack.Tile_text = &text(e, "Tile", root, {0, -24}, {56, 12}, 9);
+    pack.Tile_text2 = &text(e, "Tile2", root, {0, 26}, {56, 10}, 8);
+    SceneObject& mess = e.create("Mess", &root);
+    mess.transform().setLocalPosition({70, 0, 0});
+    mess.transform().setLocalScale({0, 1, 1});
+    RectTransform::of(mess).size = {90, 70};
+    mess.add<Image>().sprite = artSprite("ui/panel");
+    pack.Mess_Panel = &mess;
+    pack.Name_text = &text(e, "Name", mess, {0, 22}, {84, 16}, 10);
+    pack.Mess_text = &text(e, "Mess", mess, {0, -8}, {84, 40}, 7);
+    SceneObject& thrower = e.create("Throw", &root);
+    thrower.transform().setLocalPosition({0, -44, 0});
+    RectTransform::of(thrower).size = {30, 14};
+    auto& throwImage = thrower.add<Image>();
+    throwImage.sprite = artSprite("ui/button/plain");
+    auto& throwButton = thrower.add<Button>();
+    throwButton.targetGraphic = &throwImage;
+    pack.Delet_Button = &throwButton;
+}
+
+/// The world marker of an attack or devil-claw card: it finds the enemy under it.
+void buildAttackMarker(SceneObject& root) {
+    Engine& e = root.engine();
+    root.setLayer(layers::kPlayerWeapon);
+    root.add<Rigidbody>(BodyType::Kinematic);
+    root.add<CircleCollider>(0.35f).isTrigger = true;
+    auto& ring = root.add<SpriteRenderer>();
+    ring.sprite = artSprite("ui/ring");
+    ring.sortingOrder = kMarkerOrder;
+    ring.color = Color{1, 0.3f, 0.3f, 0.8f};
+    root.add<Icon_Find>();
+    // Its first child shows the strike on the enemy once one is under it.
+    SceneObject& strike = e.create("Strike", &root);
+    auto& slash = strike.add<SpriteRenderer>();
+    slash.sprite = artSprite("fx/slash/0");
+    slash.sortingOrder = kMarkerOrder + 1;
+    slash.color = Color{1, 1, 1, 0};
+    auto c = std::make_shared<AnimatorController>();
+    c->addTrigger("Att");
+    c->addState("aim", std::make_shared<AnimationClip>("aim", 0.5f, true));
+    c->addState("strike", artClip("fx/slash", 0.3f, false));
+    c->addTransition("aim", "strike").whenTrigger("Att");
+    c->setDefaultState("aim");
+    strike.add<Animator>(c);
+}
+
+/// The flame card's marker: it shows whether the point is inside the room and sets the blast off.
+void buildFlameMarker(SceneObject& root) {
+    auto& ring = root.add<SpriteRenderer>();
+    ring.sprite = artSprite("ui/ring");
+    ring.sortingOrder = kMarkerOrder;
+    ring.color = Color{1, 0.6f, 0.2f, 0};
+    auto& marker = root.add<Find_Scance>();
+    marker.games = {&ring};
+    marker.Boome = kFlameBlastTemplate;
+}
+
+/// The flame's blast: one hit to everything in its box, then it clears itself away.
+void buildFlameBlast(SceneObject& root) {
+    auto& r = root.add<SpriteRenderer>();
+    r.sprite = artSprite("fx/slash/0");
+    r.sortingOrder = kMarkerOrder;
+    r.color = Color{1, 0.55f, 0.2f, 1};
+    root.transform().setLocalScale({3.5f, 3.5f, 1});
+    auto& boom = root.add<Boom_Ctrl>();
+    boom.targetLayer = layers::bit(layers::kEmeny) | layers::bit(layers::kPlayer);
+    auto clip = artClip("fx/slash", 0.4f, false);
+    clip->addEvent(clip->length() * 0.3f, "BoomDO").addEvent(clip->length(), "Set_Des");
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("blast", clip).setDefaultState("blast");
+    root.add<Animator>(c);
+}
+}  // namespace
+
+void registerCardTemplates(Engine& e) {
+    e.addTemplate(kCardTemplate, buildCard);
+    e.addTemplate(kNewCardTemplate, buildNewCard);
+    e.addTemplate(kAttackMarkerTemplate, buildAttackMarker);
+    e.addTemplate(kFlameMarkerTemplate, buildFlameMarker);
+    e.addTemplate(kFlameBlastTemplate, buildFlameBlast);
+}
+
+void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObject& moveControls, SceneObject& bin,
+               Player& hero, Camera& camera) {
+    // The manager sits at the canvas centre: the fan's and the tucked hand's places are
+    // relative to it, and new-card popups are made beside it.
+    SceneObject& handObject = e.create("Card_Manger", &canvas);
+    RectTransform::of(handObject).size = {1, 1};
+    auto& hand = handObject.add<Card_Manger>();
+    hand.Card_Perfet = kCardTemplate;
+    hand.New_Card = kNewCardTemplate;
+    hand.Images = Card_Catalogue::defaultImages(ArtSet::shared());
+    hand.Player_this = &hero;
+    hand.camera = &camera;
+    hand.Move_UI = &moveControls;
+    hand.Delete_obj = bin.get<Image>();
+
+    // The toggle rolls the hand out and in; its first child is its glow.
+    SceneObject& toggle = e.create("Card_rool_out", &handGroup);
+    toggle.transform().setLocalPosition({880, -80, 0});
+    RectTransform::of(toggle).size = {110, 110};
+    auto& toggleImage = toggle.add<Image>();
+    toggleImage.sprite = artSprite("ui/button/round");
+    Image& glow = image(e, "Glow", toggle, {0, 0}, {130, 130}, "ui/ring");
+    glow.color = Color{1, 0.9f, 0.4f, 0};
+    image(e, "Icon", toggle, {0, 0}, {60, 60}, "ui/icon/cards");
+    auto& toggleButton = toggle.add<Button>();
+    toggleButton.targetGraphic = &toggleImage;
+    hand.Card_rool_out = &toggleButton;
+
+    // The information panel opens on a tap; the overflow prompt and the blocker wait hidden.
+    SceneObject& info = e.create("Card_Mess_game", &canvas);
+    info.transform().setLocalPosition({0, 120, 0});
+    info.transform().setLocalScale({0, 0, 1});
+    RectTransform::of(info).size = {900, 500};
+    info.add<Image>().sprite = artSprite("ui/panel");
+    auto& panel = info.add<Card_Mess_Panel>();
+    panel.Cards_Image = &image(e, "Picture", info, {-280, 20}, {260, 260}, "card/back");
+    panel.Card_Name = &text(e, "Name", info, {140, 170}, {560, 80}, 56);
+    panel.Card_mess = &text(e, "Rules", info, {140, 20}, {560, 200}, 36);
+    panel.Bootm = &text(e, "Flavour", info, {140, -170}, {560, 80}, 30);
+    hand.Card_Mess_game = &info;
+
+    SceneObject& blocker = e.create("Dont_Move_cards", &canvas);
+    RectTransform::of(blocker).size = {1920, 1080};
+    blocker.add<Image>().color = Color{0, 0, 0, 0};
+    blocker.setActive(false);
+    hand.Dont_Move_cards = &blocker;
+
+    SceneObject& prompt = e.create("Beython_Game", &canvas);
+    prompt.transform().setLocalPosition({0, 330, 0});
+    RectTransform::of(prompt).size = {520, 120};
+    prompt.add<Image>().sprite = artSprite("ui/banner");
+    image(e, "Icon", prompt, {0, 0}, {80, 80}, "ui/icon/cards");
+    prompt.setActive(false);
+    hand.Beython_Game = &prompt;
+
+    SceneObject& notice = e.create("No_find", &canvas);
+    notice.transform().setLocalPosition({0, 200, 0});
+    RectTransform::of(notice).size = {120, 120};
+    notice.add<Image>().sprite = artSprite("ui/ring");
+    notice.setActive(false);
+    hand.No_find = &notice;
+
+    hand.Card222 = &e.create("Card222");
+}
+
+}  // namespace ladderfall
