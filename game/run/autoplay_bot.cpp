@@ -6,8 +6,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/services/main_thread_queue.h"
 #include "engine/services/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/cards/card.h"
+#include "game/cards/card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
@@ -73,6 +78,146 @@ Vec2 AutoplayBot::unstick(Vec2 wanted, Vec2 heroPosition) {
     return wanted;
 }
 
+namespace {
+constexpr int kBotPointer = 7;          // a finger of its own, apart from the mouse
+constexpr int kDragSteps = 12;
+constexpr int kHoldFrames = 4;
+constexpr float kHandEvery = 2.5f;     // seconds between looks at the hand
+constexpr float kSettle = 0.9f;        // a played card fades and the fan closes its gap
+
+enum class Use { Keep, Anywhere, OnEnemy, Bin };
+
+Use useOf(Card_Ctrl kind, int health, bool enemies) {
+    switch (kind) {
+        case Card_Ctrl::Add_Heath_Card:
+        case Card_Ctrl::Add_Heath_Super:
+            return health < 3 ? Use::Anywhere : Use::Keep;
+        case Card_Ctrl::Att_Card:
+        case Card_Ctrl::Att_Super:
+        case Card_Ctrl::Devil_Att:
+        case Card_Ctrl::Flame:
+            return enemies ? Use::OnEnemy : Use::Keep;
+        case Card_Ctrl::Go_next:
+        case Card_Ctrl::Die_all:
+        case Card_Ctrl::cold:
+        case Card_Ctrl::TimeLow:
+            return enemies ? Use::Anywhere : Use::Keep;
+        case Card_Ctrl::Gold_Sword:
+        case Card_Ctrl::Iron_Axe:
+        case Card_Ctrl::Protect:
+        case Card_Ctrl::Speedup:
+        case Card_Ctrl::Giant_tanks:
+        case Card_Ctrl::Nojurct:
+        case Card_Ctrl::Supplement:
+            return Use::Anywhere;
+        default:  // the bow and staff, teleport, clover and the devil's cards: not its game
+            return Use::Bin;
+    }
+}
+}  // namespace
+
+bool AutoplayBot::worthPlaying(const Card_Manger& hand) const {
+    const bool enemies = engine().findWithTag("Emeny") != nullptr;
+    const int health = Player::Instace ? Player::Instace->Heath : 0;
+    for (const auto& ref : hand.Cards)
+        if (const Card* card = ref ? ref->get<Card>() : nullptr; card && useOf(card->card_Catrl, health, enemies) != Use::Keep)
+            return true;
+    return false;
+}
+
+bool AutoplayBot::startDrag(Card_Manger& hand) {
+    Player* hero = Player::Instace;
+    engine::SceneObject* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (engine::SceneObject* enemy : engine().findAllWithTag("Emeny")) {
+        const float d = (enemy->transform().position() - hero->transform().position()).length();
+        if (d < best) {
+            best = d;
+            target = enemy;
+        }
+    }
+    for (const auto& ref : hand.Cards) {
+        engine::SceneObject* cardObject = ref.get();
+        const Card* card = cardObject ? cardObject->get<Card>() : nullptr;
+        if (!card) continue;
+        const Use use = useOf(card->card_Catrl, hero->Heath, target != nullptr);
+        if (use == Use::Keep) continue;
+        dragFrom_ = engine::Canvas::canvasToScreen(engine(), engine::RectTransform::of(*cardObject).canvasPosition());
+        if (use == Use::OnEnemy)
+            dragTo_ = engine::Canvas::worldToScreen(engine(), target->transform().position());
+        else if (use == Use::Bin)
+            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({120, 120}));
+        else
+            dragTo_ = engine::Canvas::canvasToScreen(engine(), {0, 150});
+        dragFrame_ = 0;
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::playCards() {
+    Card_Manger* hand = Card_Manger::Instance;
+    if (!hand || !hand->Card_rool_out) return false;
+    engine::Input& input = engine().input();
+    handWait_ -= engine().time().unscaledDeltaTime;
+    switch (handPhase_) {
+        case HandPhase::Idle:
+            if (handWait_ > 0 || hand->Cards.empty() || !hand->New_Cardslist.empty() || hand->Now_Roll_Out ||
+                !hand->Cando_Button || !worthPlaying(*hand))
+                return false;
+            handWait_ = kHandEvery;
+            steer({});
+            hand->Card_rool_out->press();
+            handPhase_ = HandPhase::Opening;
+            return true;
+        case HandPhase::Opening:
+        case HandPhase::Settling:
+            if (handPhase_ == HandPhase::Settling && handWait_ > 0) return true;
+            if (!hand->Now_Roll_Out) {  // rolled back in by itself (the last card went)
+                handPhase_ = HandPhase::Idle;
+                handWait_ = kHandEvery;
+                return false;
+            }
+            if (!hand->Cando_Button) return true;  // the fan is still opening
+            if (startDrag(*hand)) {
+                handPhase_ = HandPhase::Dragging;
+            } else {
+                hand->Card_rool_out->press();
+                handPhase_ = HandPhase::Closing;
+                handWait_ = 0.5f;
+            }
+            return true;
+        case HandPhase::Dragging: {
+            // The finger's moves reach the interface at the start of the next frame, as a
+            // real finger's do (input is read before the interface handles it).
+            engine::Input* in = &input;
+            const Vec2 from = dragFrom_, to = dragTo_;
+            if (dragFrame_ == 0) {
+                engine().mainThread().post([in, from] { in->pointerDown(kBotPointer, from); });
+            } else if (dragFrame_ <= kDragSteps) {
+                const Vec2 at = from + (to - from) * (static_cast<float>(dragFrame_) / kDragSteps);
+                engine().mainThread().post([in, at] { in->pointerMove(kBotPointer, at); });
+            } else if (dragFrame_ == kDragSteps + kHoldFrames) {
+                engine().mainThread().post([in, to] { in->pointerUp(kBotPointer, to); });
+                handPhase_ = HandPhase::Settling;
+                handWait_ = kSettle;
+            }
+            ++dragFrame_;
+            return true;
+        }
+        case HandPhase::Closing:
+            if (hand->Now_Roll_Out && hand->Cando_Button && handWait_ <= 0) {
+                hand->Card_rool_out->press();  // the toggle may have been hidden a moment: ask again
+                handWait_ = 0.5f;
+            }
+            if (hand->Now_Roll_Out || !hand->Cando_Button) return true;
+            handPhase_ = HandPhase::Idle;
+            handWait_ = kHandEvery;
+            return false;
+    }
+    return false;
+}
+
 void AutoplayBot::update() {
     Game_Manger* run = Game_Manger::game_Manger;
     Player* hero = Player::Instace;
@@ -84,6 +229,7 @@ void AutoplayBot::update() {
         return;
     }
     if (pressKeyPanel()) return;
+    if (playCards()) return;
 
     const Vec2 me = flat(hero->transform().position());
     attackWait_ -= engine().time().deltaTime;

@@ -13,6 +13,7 @@
 namespace ladderfall {
 
 class Key_Show;
+class Card_Manger;
 
 class AutoplayBot : public engine::Component {
 public:
@@ -22,11 +23,23 @@ public:
     void update() override;
 
 private:
+    /// Plays the hand: rolls it out, drags one card to where it works (or to the bin), and
+    /// rolls it back in when nothing is left worth playing. True while it has the controls.
+    bool playCards();
+    bool startDrag(Card_Manger& hand);
+    bool worthPlaying(const Card_Manger& hand) const;
     void steer(engine::Vec2 direction);
     bool pressKeyPanel();
     engine::Vec2 unstick(engine::Vec2 wanted, engine::Vec2 heroPosition);
 
     engine::Ref<Key_Show> keyPanel_;
+    // A card drag in progress: the pointer goes down on the card, moves to its goal in
+    // steps, holds there a moment (so the marker finds its enemy) and lets go.
+    enum class HandPhase { Idle, Opening, Dragging, Settling, Closing };
+    HandPhase handPhase_ = HandPhase::Idle;
+    int dragFrame_ = 0;
+    engine::Vec2 dragFrom_{}, dragTo_{};
+    float handWait_ = 0;
     int keyPanelSearch_ = 0;
     bool wasEnded_ = false;
     float attackWait_ = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/headless/temporary_directory.h"
@@ -63,4 +64,25 @@ TEST(Program, ABadSettingIsNamedAndTheRunGoesOnWithItsDefault) {
     const Result r = run("--headless --seconds 1 --data-dir " + data.path().string() + " --config " + config.string());
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("setting 'volume' must be a number; using its default"), std::string::npos) << r.out;
+}
+
+namespace {
+int field(const std::string& json, const std::string& name) {
+    const auto at = json.find("\"" + name + "\":");
+    return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + name.size() + 3);
+}
+}  // namespace
+
+TEST(Program, TheAutoplayBotClimbsAndPlaysItsCards) {
+    engine::TemporaryDirectory data;
+    // Each run starts from a fresh installation of its own.
+    auto where = [&](const char* run) {
+        return " --data-dir " + (data.path() / run).string() + " --config " + (data.path() / "none.json").string();
+    };
+    const Result climb = run("--headless --scene 1 --autoplay --seed 11 --seconds 240" + where("a"));
+    ASSERT_EQ(climb.code, 0) << climb.out;
+    EXPECT_GE(field(climb.out, "floor"), 6) << climb.out;
+    const Result cards = run("--headless --scene 1 --autoplay --seed 5 --seconds 300" + where("b"));
+    ASSERT_EQ(cards.code, 0) << cards.out;
+    EXPECT_GE(field(cards.out, "cards_used"), 3) << cards.out;
 }
