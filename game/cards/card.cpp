@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/cards/button_extension.h"
 #include "game/cards/card_catalogue.h"
@@ -44,6 +45,10 @@ void Card::onStart() {
     if (record) {
         if (Tile_text) Tile_text->text = record->Tile;
         if (Tile_text2) Tile_text2->text = record->Tile;
+        if (Name_text) Name_text->text = record->Cards_Name;
+        const int quality = Card_Catalogue::Get_Card_Quality(card_Catrl);
+        if (quality >= 0 && quality < static_cast<int>(Frames.size()) && Frames[static_cast<std::size_t>(quality)])
+            if (auto* face = object().get<engine::Image>()) face->sprite = Frames[static_cast<std::size_t>(quality)];
     }
 
     if (card_Catrl == Card_Ctrl::devil) {

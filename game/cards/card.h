@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Button> Card_Button; ///< tap; found on this object when left empty
     engine::Ref<ButtonExtension> Card_button;  ///< long press; found on this object when left empty
     engine::Ref<engine::Text> Tile_text, Tile_text2;  ///< both show the category word
+    engine::Ref<engine::Text> Name_text;              ///< the card's name on its face, when the face has a place for it
+    /// The face's frame by quality (normal, rare, epic, luck, devil), drawn by the card's own image; empty keeps the placed one.
+    std::array<engine::SpriteRef, 5> Frames;
     engine::Ref<Card_Mess_Panel> card_Mess;  ///< the scene's information panel, found on the first frame
     std::array<std::string, 4> Card_icons;   ///< marker templates: Att_Card, Att_Super, Flame, Devil_Att
     inline static bool isTeaking = false;    ///< tutorial: only the attack card may be used

@@ -70,8 +70,11 @@ void buildCard(SceneObject& root) {
     Image& glow = image(e, "DragGlow", root, {0, 0}, kCardSize + Vec2{6, 6}, "ui/ring");
     glow.color = Color{1, 0.9f, 0.4f, 0.5f};
     glow.object().setActive(false);
-    card.Tile_text = &text(e, "Tile", root, {0, -24}, {56, 12}, 9);
-    card.Tile_text2 = &text(e, "Tile2", root, {0, 26}, {56, 10}, 8);
+    card.Tile_text = &text(e, "Tile", root, {0, 26}, {56, 10}, 8);
+    card.Tile_text2 = &text(e, "Tile2", root, {0, -27}, {40, 7}, 5);
+    card.Name_text = &text(e, "Name", root, {0, -20}, {56, 11}, 9);
+    card.Frames = {artSprite("card/frame/normal"), artSprite("card/frame/rare"), artSprite("card/frame/epic"),
+                   artSprite("card/frame/luck"), artSprite("card/frame/devil")};
     card.Card_icons = {kAttackMarkerTemplate, kAttackMarkerTemplate, kFlameMarkerTemplate, kAttackMarkerTemplate};
 }
 
