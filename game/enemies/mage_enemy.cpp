@@ -1,0 +1,223 @@
+#include "game/enemies/mage_enemy.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
+#include "engine/services/random.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_kinds.h"
+#include "game/enemies/enemy_rewards.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/run/game_manger.h"
+
+namespace ladderfall {
+namespace {
+
+constexpr float kKnockBackSeconds = 0.3f;
+constexpr float kFlashDelay = 0.08f;
+constexpr float kFlashLength = 0.01f;
+
+[[maybe_unused]] void releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
+    if (over.empty()) return;
+    try {
+        PoolManger::Release(over, at, {});
+    } catch (const std::exception& error) {
+        // Without its effect the enemy must still leave the floor, or the ladder never rises.
+        e.log().write(error.what());
+    }
+}
+
+}  // namespace
+
+void mage_Enemy::onCreate() {
+    Attack(At);
+    timeline = get<engine::Clock>();
+    animator = get<engine::Animator>();
+    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
+    onAnimationEvent("Creat_Fire", [this] { Creat_Fire(); });
+}
+
+void mage_Enemy::onStart() {
+    startHeath_ = Heath;
+    lived_ = true;
+    refreshTarget();
+    firstFrame();
+}
+
+void mage_Enemy::onDisable() { putAway_ = lived_ && !object().activeInHierarchy(); }
+
+void mage_Enemy::onEnable() {
+    if (!putAway_) return;
+    putAway_ = false;
+    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
+    engine::killTweens(object(), engine::TweenKind::Move);
+    doThis = false;
+    CanMove = true;
+    CandoAtt = true;
+    CanInjurd = true;
+    Heath = startHeath_;
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+    newLife();
+}
+
+void mage_Enemy::refreshTarget() {
+    if (Player::Instace)
+        Playerobj = Player::Instace->Player_Obj;
+    else
+        Playerobj.reset();
+}
+
+void mage_Enemy::stepToward(engine::Vec3 target) {
+    engine::Transform& self = transform();
+    const engine::Vec3 here = self.position();
+    const engine::Vec2 to = target.xy() - here.xy();
+    const float distance = to.length();
+    const float step = speed * engine::Clock::deltaTimeOf(object());
+    const engine::Vec2 next = step >= distance ? target.xy() : here.xy() + to * (step / distance);
+    self.setPosition({next.x, next.y, here.z});
+}
+
+void mage_Enemy::knockBack() {
+    engine::killTweens(object(), engine::TweenKind::Move);
+    const float to = transform().position().x - transform().localScale().x;
+    engine::tweenFloat(
+        *this, [this] { return transform().position().x; },
+        [this](float x) {
+            engine::Vec3 p = transform().position();
+            p.x = x;
+            transform().setPosition(p);
+        },
+        to, kKnockBackSeconds, engine::TweenKind::Move)
+        .onComplete([this] { CanMove = true; });
+}
+
+void mage_Enemy::flashOnce() {
+    if (material) material->set(engine::material_param::kFlashAmount, 1);
+}
+
+void mage_Enemy::flashOff() {
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+}
+
+namespace {
+constexpr float kWaitSeconds = 4;    // game time between casts
+constexpr float kArrived = 1;        // close enough to its point to cast
+constexpr float kFan = 10;           // degrees between the fireballs
+constexpr float kFadeOut = 0.3f;
+constexpr float kFadeIn = 0.1f;
+constexpr engine::Vec3 kFaceLeft{-0.83f, 0.9f, 1};
+constexpr engine::Vec3 kFaceRight{0.83f, 0.9f, 1};
+const char* const kPoints = "法师移动位置";
+
+float aimDegrees(engine::Vec3 from, engine::Vec3 to) {
+    constexpr float kDegrees = 57.29577951308232f;
+    return std::atan2(to.y - from.y, to.x - from.x) * kDegrees - 90;
+}
+}  // namespace
+
+void mage_Enemy::firstFrame() {
+    if (!all_pos) all_pos = engine().find(kPoints);
+    trs.clear();
+    if (all_pos)
+        for (engine::SceneObject* point : all_pos->children()) trs.emplace_back(*point);
+}
+
+void mage_Enemy::newLife() {
+    iszhuanyi = false;
+    Now_move = false;
+    is_true = false;
+    time = 0;
+    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) sprite->color.a = 1;
+}
+
+void mage_Enemy::update() {
+    refreshTarget();
+    const engine::Vec3 here = transform().position();
+    const bool haveGoal = Now_move && Move_type >= 0 && static_cast<std::size_t>(Move_type) < trs.size() && trs[static_cast<std::size_t>(Move_type)];
+    const engine::SceneObject* facing = haveGoal ? trs[static_cast<std::size_t>(Move_type)].get() : Playerobj.get();
+    if (facing) transform().setLocalScale(facing->transform().position().x - here.x < 0 ? kFaceLeft : kFaceRight);
+
+    if (haveGoal && engine::distance(here.xy(), trs[static_cast<std::size_t>(Move_type)]->transform().position().xy()) <= kArrived) {
+        Now_move = false;
+        time = 0;
+        is_true = false;
+        if (animator) animator->setTrigger("Att");
+    }
+
+    // The wait runs on game time, so a frozen mage still gets ready, standing where it is.
+    time += engine().time().deltaTime;
+    if (time < kWaitSeconds || trs.empty()) return;
+    Now_move = true;
+    if (!is_true) {
+        Move_type = engine().random().range(0, static_cast<int>(trs.size()));
+        is_true = true;
+    }
+    if (const auto& goal = trs[static_cast<std::size_t>(Move_type)]) stepToward(goal->transform().position());
+}
+
+void mage_Enemy::Creat_Fire() {
+    if (Fire.empty() || !Playerobj) return;
+    const engine::Vec3 here = transform().position();
+    const float aim = aimDegrees(here, Playerobj->transform().position());
+    const engine::Vec3 centre = Creat_pos ? Creat_pos->transform().position() : here;
+    const float turns[3] = {aim, aim + kFan, aim - kFan};
+    const float rises[3] = {0, 1, -1};
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& ball = engine().instantiate(Fire, here, {0, 0, turns[i]});
+        ball.transform().setPosition({centre.x, centre.y + rises[i], centre.z});
+    }
+}
+
+void mage_Enemy::Injurd(int num, bool isCard) {
+    if (!CanInjurd || iszhuanyi || !object().activeInHierarchy()) return;
+    Heath -= num;
+    start(hitFlash());
+    CanMove = false;
+    if (!isCard) knockBack();
+}
+
+engine::Sequence mage_Enemy::hitFlash() {
+    co_await engine::wait(kFlashDelay);
+    flashOnce();
+    co_await engine::wait(kFlashLength);
+    flashOff();
+    if (Heath <= 0) {
+        Destory_Enemy();
+        co_return;
+    }
+    if (!iszhuanyi) start(teleport());
+}
+
+engine::Sequence mage_Enemy::teleport() {
+    iszhuanyi = true;
+    auto* sprite = object().getInChildren<engine::SpriteRenderer>(true);
+    if (sprite) engine::tweenFade(*sprite, 0, kFadeOut);
+    co_await engine::wait(kFadeOut);
+    if (!trs.empty()) {
+        // A push still running would drag it off the point it lands on.
+        engine::killTweens(object(), engine::TweenKind::Move);
+        const auto& point = trs[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(trs.size())))];
+        if (point) {
+            const engine::Vec3 to = point->transform().position();
+            transform().setPosition({to.x, to.y, transform().position().z});
+        }
+    }
+    if (sprite) engine::tweenFade(*sprite, 1, kFadeIn);
+    iszhuanyi = false;
+}
+
+void mage_Enemy::Destory_Enemy() {
+    // Cat food (XiaoCat.dropMoaliang, then maoliang at its place) comes first here once the pet cat exists.
+    EnemyRewards::payDeath(object(), {.silver = 2, .cellar = 1});
+    engine::killTweens(object(), engine::TweenKind::Move);
+    object().setActive(false);
+}
+
+void mage_Enemy::Defet() { Heath = 2; }
+
+}  // namespace ladderfall

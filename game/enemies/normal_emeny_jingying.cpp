@@ -1,0 +1,220 @@
+#include "game/enemies/normal_emeny_jingying.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <exception>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
+#include "engine/services/random.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_kinds.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/enemies/enemy_rewards.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/run/game_manger.h"
+
+namespace ladderfall {
+namespace {
+
+constexpr float kKnockBackSeconds = 0.3f;
+constexpr float kFlashDelay = 0.08f;
+constexpr float kFlashLength = 0.01f;
+
+[[maybe_unused]] void releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
+    if (over.empty()) return;
+    try {
+        PoolManger::Release(over, at, {});
+    } catch (const std::exception& error) {
+        // Without its effect the enemy must still leave the floor, or the ladder never rises.
+        e.log().write(error.what());
+    }
+}
+
+}  // namespace
+
+void NormalEmenyJingying::onCreate() {
+    Attack(At);
+    timeline = get<engine::Clock>();
+    animator = get<engine::Animator>();
+    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
+    onAnimationEvent("DO_True", [this] { DO_True(); });
+    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
+}
+
+void NormalEmenyJingying::onStart() {
+    startHeath_ = Heath;
+    lived_ = true;
+    refreshTarget();
+    firstFrame();
+}
+
+void NormalEmenyJingying::onDisable() { putAway_ = lived_ && !object().activeInHierarchy(); }
+
+void NormalEmenyJingying::onEnable() {
+    if (!putAway_) return;
+    putAway_ = false;
+    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
+    engine::killTweens(object(), engine::TweenKind::Move);
+    doThis = false;
+    CanMove = true;
+    CandoAtt = true;
+    CanInjurd = true;
+    Heath = startHeath_;
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+    newLife();
+}
+
+void NormalEmenyJingying::refreshTarget() {
+    if (Player::Instace)
+        Playerobj = Player::Instace->Player_Obj;
+    else
+        Playerobj.reset();
+}
+
+void NormalEmenyJingying::stepToward(engine::Vec3 target) {
+    engine::Transform& self = transform();
+    const engine::Vec3 here = self.position();
+    const engine::Vec2 to = target.xy() - here.xy();
+    const float distance = to.length();
+    const float step = speed * engine::Clock::deltaTimeOf(object());
+    const engine::Vec2 next = step >= distance ? target.xy() : here.xy() + to * (step / distance);
+    self.setPosition({next.x, next.y, here.z});
+}
+
+void NormalEmenyJingying::knockBack() {
+    engine::killTweens(object(), engine::TweenKind::Move);
+    const float to = transform().position().x - transform().localScale().x;
+    engine::tweenFloat(
+        *this, [this] { return transform().position().x; },
+        [this](float x) {
+            engine::Vec3 p = transform().position();
+            p.x = x;
+            transform().setPosition(p);
+        },
+        to, kKnockBackSeconds, engine::TweenKind::Move)
+        .onComplete([this] { CanMove = true; });
+}
+
+void NormalEmenyJingying::flashOnce() {
+    if (material) material->set(engine::material_param::kFlashAmount, 1);
+}
+
+void NormalEmenyJingying::flashOff() {
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+}
+
+namespace {
+constexpr float kReach = 1;
+constexpr float kAttackCooldown = 1;
+// It leans a little differently each way.
+constexpr engine::Vec3 kFaceLeft{-1, 1.080544f, 1};
+constexpr engine::Vec3 kFaceRight{1, 1.08544f, 1};
+}  // namespace
+
+void NormalEmenyJingying::update() {
+    refreshTarget();
+    if (!Playerobj || !doThis || !CanMove) return;
+    const engine::Vec3 here = transform().position();
+    const engine::Vec3 target = Playerobj->transform().position();
+    face(target.x - here.x < 0 && CanInjurd);
+    if (engine::distance(here.xy(), target.xy()) <= kReach && CanInjurd) {
+        if (CandoAtt) {
+            CandoAtt = false;
+            if (animator) animator->setTrigger("Att");
+            start(attackCooldown());
+            CanMove = false;
+        }
+        return;
+    }
+    stepToward(target);
+}
+
+engine::Sequence NormalEmenyJingying::attackCooldown() {
+    co_await engine::wait(kAttackCooldown);
+    CandoAtt = true;
+}
+
+void NormalEmenyJingying::DO_True() { doThis = true; }
+
+void NormalEmenyJingying::CanMove_emeny() { CanMove = true; }
+
+void NormalEmenyJingying::Defet() { Heath = 5; }
+
+void NormalEmenyJingying::Destory_Enemy() {
+    // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial exists.
+    EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 2});
+    releaseOver(engine(), Over, transform().position());
+    engine::killTweens(object(), engine::TweenKind::Move);
+    object().setActive(false);
+}
+
+namespace {
+constexpr float kRageSpeed = 3.5f;
+constexpr float kBarShow = 0.01f;
+constexpr float kBarStep = 0.0012857142f;  // every blow moves the bars by the same step
+constexpr float kBarFill = 0.1f;
+constexpr float kBarBuffer = 0.2f;
+constexpr float kBarHide = 5;
+constexpr engine::Vec3 kLabelLeft{-0.002612652f, 0.002612652f, 0};
+constexpr engine::Vec3 kLabelRight{0.002612652f, 0.002612652f, 0};
+
+void growX(engine::Image* bar, float by, float seconds, std::function<void()> done = {}) {
+    if (!bar) return;
+    engine::Tween t = engine::tweenScaleX(bar->object(), bar->object().transform().localScale().x + by, seconds);
+    if (done) t.onComplete(std::move(done));
+}
+}  // namespace
+
+void NormalEmenyJingying::firstFrame() {}
+
+void NormalEmenyJingying::newLife() {}
+
+void NormalEmenyJingying::face(bool left) {
+    // The label turns with the body so that it still reads left to right.
+    transform().setLocalScale(left ? kFaceLeft : kFaceRight);
+    if (name) name->object().transform().setLocalScale(left ? kLabelLeft : kLabelRight);
+}
+
+void NormalEmenyJingying::Injurd(int num, bool isCard) {
+    if (!CanInjurd || !object().activeInHierarchy()) return;
+    Heath -= num;
+    start(hitFlash());
+    CanMove = false;
+    if (!isCard) knockBack();
+    if (Heath <= 1) {
+        speed = kRageSpeed;
+        if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true))
+            engine::tweenColor(*sprite, engine::Color{1, 0, 0, 1}, 0.1f);
+    }
+}
+
+engine::Sequence NormalEmenyJingying::hitFlash() {
+    engine::Image* bars[3] = {back.get(), boold.get(), boold_huanchong.get()};
+    for (engine::Image* bar : bars)
+        if (bar) engine::tweenFade(*bar, 1, kBarShow);
+    co_await engine::wait(kFlashDelay);
+    flashOnce();
+    co_await engine::wait(kFlashLength);
+    flashOff();
+    growX(boold.get(), kBarStep, kBarFill);
+    growX(boold_huanchong.get(), kBarStep, kBarBuffer, [this] {
+        engine::Image* shown[3] = {back.get(), boold.get(), boold_huanchong.get()};
+        for (engine::Image* bar : shown) {
+            if (!bar) continue;
+            bar->color.a = 1;
+            engine::tweenFade(*bar, 0, kBarHide);
+        }
+    });
+    if (Heath <= 0) {
+        Destory_Enemy();
+        // Its card falls where it died, once it has left the floor.
+        EnemyRewards::rollCard(object(), EnemyRewards::kJingyingDrop, Is_Main_Ctiy);
+    }
+}
+
+}  // namespace ladderfall

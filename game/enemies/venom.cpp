@@ -1,0 +1,191 @@
+#include "game/enemies/venom.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
+#include "engine/services/random.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_kinds.h"
+#include "game/enemies/enemy_rewards.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/run/game_manger.h"
+
+namespace ladderfall {
+namespace {
+
+constexpr float kKnockBackSeconds = 0.3f;
+constexpr float kFlashDelay = 0.08f;
+constexpr float kFlashLength = 0.01f;
+
+[[maybe_unused]] void releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
+    if (over.empty()) return;
+    try {
+        PoolManger::Release(over, at, {});
+    } catch (const std::exception& error) {
+        // Without its effect the enemy must still leave the floor, or the ladder never rises.
+        e.log().write(error.what());
+    }
+}
+
+}  // namespace
+
+void venom::onCreate() {
+    Attack(At);
+    timeline = get<engine::Clock>();
+    animator = get<engine::Animator>();
+    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
+    onAnimationEvent("Creat_Att", [this] { Creat_Att(); });
+    onAnimationEvent("Exit_Do", [this] { Exit_Do(); });
+}
+
+void venom::onStart() {
+    startHeath_ = Heath;
+    lived_ = true;
+    refreshTarget();
+    firstFrame();
+}
+
+void venom::onDisable() { putAway_ = lived_ && !object().activeInHierarchy(); }
+
+void venom::onEnable() {
+    if (!putAway_) return;
+    putAway_ = false;
+    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
+    engine::killTweens(object(), engine::TweenKind::Move);
+    doThis = false;
+    CanMove = true;
+    CandoAtt = true;
+    CanInjurd = true;
+    Heath = startHeath_;
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+    newLife();
+}
+
+void venom::refreshTarget() {
+    if (Player::Instace)
+        Playerobj = Player::Instace->Player_Obj;
+    else
+        Playerobj.reset();
+}
+
+void venom::stepToward(engine::Vec3 target) {
+    engine::Transform& self = transform();
+    const engine::Vec3 here = self.position();
+    const engine::Vec2 to = target.xy() - here.xy();
+    const float distance = to.length();
+    const float step = speed * engine::Clock::deltaTimeOf(object());
+    const engine::Vec2 next = step >= distance ? target.xy() : here.xy() + to * (step / distance);
+    self.setPosition({next.x, next.y, here.z});
+}
+
+void venom::knockBack() {
+    engine::killTweens(object(), engine::TweenKind::Move);
+    const float to = transform().position().x - transform().localScale().x;
+    engine::tweenFloat(
+        *this, [this] { return transform().position().x; },
+        [this](float x) {
+            engine::Vec3 p = transform().position();
+            p.x = x;
+            transform().setPosition(p);
+        },
+        to, kKnockBackSeconds, engine::TweenKind::Move)
+        .onComplete([this] { CanMove = true; });
+}
+
+void venom::flashOnce() {
+    if (material) material->set(engine::material_param::kFlashAmount, 1);
+}
+
+void venom::flashOff() {
+    if (material) material->set(engine::material_param::kFlashAmount, 0);
+}
+
+namespace {
+constexpr float kFirstSpit = 2;   // seconds into a cycle before it may spit
+constexpr float kRearm = 6;
+constexpr int kMostSpits = 7;     // spits while num is at most 6
+constexpr engine::Vec3 kFaceLeft{-0.83f, 0.9f, 1};
+constexpr engine::Vec3 kFaceRight{0.83f, 0.9f, 1};
+const char* const kPoints = "毒液移动点选择";
+}  // namespace
+
+void venom::firstFrame() {
+    trs.clear();
+    if (engine::SceneObject* points = engine().find(kPoints))
+        for (engine::SceneObject* point : points->children()) trs.emplace_back(*point);
+}
+
+void venom::newLife() {
+    Time_time = 0;
+    End_Time = 5;
+    CanAtt = true;
+    num = 0;
+}
+
+void venom::update() {
+    refreshTarget();
+    if (Playerobj) {
+        const bool left = Playerobj->transform().position().x - transform().position().x < 0;
+        transform().setLocalScale(left && CanInjurd ? kFaceLeft : kFaceRight);
+    }
+    Time_time += engine::Clock::deltaTimeOf(object());
+    if (Time_time >= kFirstSpit && CanAtt && num < kMostSpits) {
+        CanAtt = false;
+        if (animator) animator->setTrigger("Att");
+        num += 1;
+    }
+    if (Time_time >= kRearm) CanAtt = true;
+    if (Time_time >= static_cast<float>(End_Time)) {
+        num = 0;
+        Time_time = 0;
+        End_Time = engine().random().range(7, 10);
+    }
+}
+
+void venom::Creat_Att() {
+    if (Pense.empty()) return;
+    engine().instantiate(Pense, transform().position());
+}
+
+void venom::Exit_Do() {
+    if (!trs.empty()) {
+        const auto& point = trs[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(trs.size())))];
+        if (point) {
+            const engine::Vec3 to = point->transform().position();
+            transform().setPosition({to.x, to.y, transform().position().z});
+        }
+    }
+    CanAtt = true;
+}
+
+void venom::Injurd(int num_, bool /*isCard*/) {
+    if (!CanInjurd || !object().activeInHierarchy()) return;
+    // It roots itself to spit: no blow pushes it.
+    Heath -= num_;
+    start(hitFlash());
+    EnemyRewards::rollCard(object(), EnemyRewards::kVenomDrop, Is_Main_Ctiy);
+}
+
+engine::Sequence venom::hitFlash() {
+    co_await engine::wait(kFlashDelay);
+    flashOnce();
+    co_await engine::wait(kFlashLength);
+    flashOff();
+    if (Heath <= 0) Destory_Enemy();
+}
+
+void venom::Destory_Enemy() {
+    // Tutorial progress (Teaching_Take.DotakeF) is reported here once the tutorial exists.
+    EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});
+    releaseOver(engine(), Over, transform().position());
+    object().setActive(false);
+}
+
+void venom::Defet() { Heath = 3; }
+
+}  // namespace ladderfall
