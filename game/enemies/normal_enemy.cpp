@@ -9,7 +9,7 @@
 #include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "game/cards/card_manger.h"
+#include "game/enemies/enemy_rewards.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -131,20 +131,8 @@ void Normal_Enemy::Injurd(int num, bool isCard) {
     showDamageNumber(num);
 }
 
-// Every damaging hit may drop a card: 1 in 10, 2 in 10 with the luck clover, picked from
-// the unsealed collection. A drawn luck clover is dropped silently. Never in the hub.
-void Normal_Enemy::rollCardDrop() {
-    const Game_Manger* manger = Game_Manger::game_Manger;
-    if (View_manger::Instace && View_manger::Instace->isMainCtiy) return;
-    const int chance = manger && manger->Luck_Sanyecao ? 2 : 1;
-    if (engine().random().range(0, 10) >= chance) return;
-    const Scane_Mess* record = Scane_Mess::Instate;
-    if (!record || record->Can_card_list.empty() || !Card_Manger::Instance) return;
-    const auto& pool = record->Can_card_list;
-    const Card_Ctrl kind = pool[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(pool.size())))].card_type;
-    if (kind == Card_Ctrl::Luck_sanye) return;
-    Card_Manger::Instance->Add_New_Card(object(), kind);
-}
+// Every damaging hit may drop a card (1 in 10, 2 with the luck clover), never in the hub.
+void Normal_Enemy::rollCardDrop() { EnemyRewards::rollCard(object(), EnemyRewards::kNormalEnemyDrop, Is_Main_Ctiy); }
 
 void Normal_Enemy::knockBack() {
     // A second blow replaces the first push rather than fighting it.
@@ -180,15 +168,8 @@ engine::Sequence Normal_Enemy::hitFlash() {
 void Normal_Enemy::Destory_Enemy() {
     // Tutorial progress (Teach.Do_Die for role 0, Teaching_Take.DoTake5 for role 1) is reported here once the tutorial exists.
 
-    Game_Manger* manger = Game_Manger::game_Manger;
-    if (manger && manger->Deviing && engine().random().range(0, 10) < manger->Deving_num && View_manger::Instace)
-        View_manger::Instace->Add_Heath(1);
-
-    // Cellar progress (Devil_Pross.Add_Devil_Pro(1) while Is_DiXiaShi) is added here once the cellar exists.
-
-    if (Total::total) Total::total->Emeny_num += 1;
-
-    // The silver coin (YinCoinManger.AddYinCoin(1)) is paid here once the silver-coin shop exists.
+    // Lifesteal, cellar progress, the kill and one silver coin.
+    EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});
 
     if (!Over.empty()) {
         try {

@@ -11,7 +11,14 @@
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/enemies/dun_enemy.h"
+#include "game/enemies/emeny_ctrl.h"
+#include "game/enemies/emeny_ghost.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/mage_enemy.h"
+#include "game/enemies/normal_emeny_jingying.h"
+#include "game/enemies/small_emeny.h"
+#include "game/enemies/venom.h"
 #include "game/hub/game_view_type.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/persistence/value_text.h"
@@ -242,19 +249,25 @@ void Ctrl_Creat::placeEnemy(int type, std::size_t slotIndex, bool keepSlot) {
     if (!keepSlot) can_pos.erase(can_pos.begin() + static_cast<std::ptrdiff_t>(slotIndex));
 }
 
+namespace {
+template <class Kind>
+void resetAs(engine::SceneObject& enemy, void (Kind::*reset)()) {
+    if (Kind* kind = enemy.get<Kind>()) (kind->*reset)();
+}
+}  // namespace
+
 void Ctrl_Creat::Find_Defet(int type, engine::SceneObject& enemy) {
-    (void)enemy;
-    // A pooled enemy fights again with its kind's starting state. Each kind's reset joins here
-    // with the kind itself; the plain enemy (types 0, 6, 8, 10 and 11) needs none.
+    // A pooled enemy fights again with its kind's starting state; a template of another kind
+    // placed under the type (the plain enemy stands in for several) is left as it is.
     switch (type) {
-    case 1: break;  // Emeny_Ghost.Defet
-    case 2: break;  // mage_Enemy.Defet
-    case 3: break;  // Emeny_Ctrl.Defet
-    case 4: break;  // Small_Emeny.Defat
-    case 5: break;  // venom.Defet
-    case 7: break;  // Dun_Enemy.Defet
-    case 9: break;  // NormalEmenyJingying.Defet
-    default: break;
+        case 1: resetAs(enemy, &Emeny_Ghost::Defet); break;
+        case 2: resetAs(enemy, &mage_Enemy::Defet); break;
+        case 3: resetAs(enemy, &Emeny_Ctrl::Defet); break;
+        case 4: resetAs(enemy, &Small_Emeny::Defat); break;
+        case 5: resetAs(enemy, &venom::Defet); break;
+        case 7: resetAs(enemy, &Dun_Enemy::Defet); break;
+        case 9: resetAs(enemy, &NormalEmenyJingying::Defet); break;
+        default: break;  // types 0, 6, 8, 10 and 11 need none
     }
 }
 
