@@ -112,10 +112,6 @@ constexpr float kPulseReach = 2;
 constexpr int kBeats = 6;
 constexpr float kBeatGap = 1.2f;   // 6 beats 1.2 s apart: the hero is slowed for 7.2 s
 constexpr float kSwell = 0.5f;
-// The hero's slowed speeds: half his walk and his sprint. Game_Manger's Low_Speed and
-// Low_add_Speed take over these once the run keeps them.
-constexpr float kLowSpeed = 0.5f;
-constexpr float kLowAddSpeed = 2;
 }  // namespace
 
 void Emeny_Ghost::firstFrame() {}
@@ -145,8 +141,8 @@ void Emeny_Ghost::update() {
 
 engine::Sequence Emeny_Ghost::pulse() {
     if (Game_Manger* manger = Game_Manger::game_Manger) {
-        manger->Speed = kLowSpeed;
-        manger->Add_Speed = kLowAddSpeed;
+        manger->Speed = manger->Low_Speed;
+        manger->Add_Speed = manger->Low_add_Speed;
         slowing_ = true;
     }
     CanInjurd = true;

@@ -48,6 +48,8 @@ public:
     engine::Ref<ladderfall::Player> Player_scritp;
     float Speed = 1;
     float Add_Speed = 4;
+    float Low_Speed = 0.5f;      ///< the walk while a ghost's chill lasts
+    float Low_add_Speed = 2;     ///< the sprint while a ghost's chill lasts
     engine::Ref<engine::Animator> Player_Anim;
     engine::Ref<engine::Clock> Player_TimeLine;
     int Att = 1;

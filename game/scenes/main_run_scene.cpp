@@ -610,6 +610,8 @@ void buildScene(Engine& e) {
     run.Fix_joy = e.find("Fix_Joy") ? e.find("Fix_Joy")->get<Joystick>() : nullptr;
     run.Speed = 3.2f;  // a brisk walk across the room in about three seconds
     run.Add_Speed = 8;
+    run.Low_Speed = 1.6f;  // a ghost's chill halves both
+    run.Low_add_Speed = 4;
     for (std::size_t i = 0; i < 3; ++i) run.Scance[i] = room.backdrops[i];
     run.Scan = room.backdrops[0];
     run.Map2_Scane = room.secondMap;
