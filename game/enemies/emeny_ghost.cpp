@@ -18,93 +18,16 @@
 namespace ladderfall {
 namespace {
 
-constexpr float kKnockBackSeconds = 0.3f;
 constexpr float kFlashDelay = 0.08f;
 constexpr float kFlashLength = 0.01f;
 
-[[maybe_unused]] void releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
-    if (over.empty()) return;
-    try {
-        PoolManger::Release(over, at, {});
-    } catch (const std::exception& error) {
-        // Without its effect the enemy must still leave the floor, or the ladder never rises.
-        e.log().write(error.what());
-    }
-}
-
 }  // namespace
 
-void Emeny_Ghost::onCreate() {
-    Attack(At);
-    timeline = get<engine::Clock>();
-    animator = get<engine::Animator>();
-    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
-}
-
-void Emeny_Ghost::onStart() {
-    startHeath_ = Heath;
-    lived_ = true;
-    refreshTarget();
-    firstFrame();
-}
 
 void Emeny_Ghost::onDisable() {
-    putAway_ = lived_ && !object().activeInHierarchy();
+    EnemyLife::onDisable();
     // Swept off the floor mid-pulse: the slow goes with it rather than lasting the run.
     if (!object().activeInHierarchy()) restoreHeroSpeed();
-}
-
-void Emeny_Ghost::onEnable() {
-    if (!putAway_) return;
-    putAway_ = false;
-    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
-    engine::killTweens(object(), engine::TweenKind::Move);
-    doThis = false;
-    CanMove = true;
-    CandoAtt = true;
-    CanInjurd = true;
-    Heath = startHeath_;
-    if (material) material->set(engine::material_param::kFlashAmount, 0);
-    newLife();
-}
-
-void Emeny_Ghost::refreshTarget() {
-    if (Player::Instace)
-        Playerobj = Player::Instace->Player_Obj;
-    else
-        Playerobj.reset();
-}
-
-void Emeny_Ghost::stepToward(engine::Vec3 target) {
-    engine::Transform& self = transform();
-    const engine::Vec3 here = self.position();
-    const engine::Vec2 to = target.xy() - here.xy();
-    const float distance = to.length();
-    const float step = speed * engine::Clock::deltaTimeOf(object());
-    const engine::Vec2 next = step >= distance ? target.xy() : here.xy() + to * (step / distance);
-    self.setPosition({next.x, next.y, here.z});
-}
-
-void Emeny_Ghost::knockBack() {
-    engine::killTweens(object(), engine::TweenKind::Move);
-    const float to = transform().position().x - transform().localScale().x;
-    engine::tweenFloat(
-        *this, [this] { return transform().position().x; },
-        [this](float x) {
-            engine::Vec3 p = transform().position();
-            p.x = x;
-            transform().setPosition(p);
-        },
-        to, kKnockBackSeconds, engine::TweenKind::Move)
-        .onComplete([this] { CanMove = true; });
-}
-
-void Emeny_Ghost::flashOnce() {
-    if (material) material->set(engine::material_param::kFlashAmount, 1);
-}
-
-void Emeny_Ghost::flashOff() {
-    if (material) material->set(engine::material_param::kFlashAmount, 0);
 }
 
 namespace {
@@ -113,8 +36,6 @@ constexpr int kBeats = 6;
 constexpr float kBeatGap = 1.2f;   // 6 beats 1.2 s apart: the hero is slowed for 7.2 s
 constexpr float kSwell = 0.5f;
 }  // namespace
-
-void Emeny_Ghost::firstFrame() {}
 
 void Emeny_Ghost::newLife() {
     engine::killTweens(object(), engine::TweenKind::Scale);

@@ -18,91 +18,14 @@
 namespace ladderfall {
 namespace {
 
-constexpr float kKnockBackSeconds = 0.3f;
 constexpr float kFlashDelay = 0.08f;
 constexpr float kFlashLength = 0.01f;
 
-[[maybe_unused]] void releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
-    if (over.empty()) return;
-    try {
-        PoolManger::Release(over, at, {});
-    } catch (const std::exception& error) {
-        // Without its effect the enemy must still leave the floor, or the ladder never rises.
-        e.log().write(error.what());
-    }
-}
-
 }  // namespace
 
-void LongGunEnemy::onCreate() {
-    Attack(At);
-    timeline = get<engine::Clock>();
-    animator = get<engine::Animator>();
-    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
+void LongGunEnemy::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
     onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
-}
-
-void LongGunEnemy::onStart() {
-    startHeath_ = Heath;
-    lived_ = true;
-    refreshTarget();
-    firstFrame();
-}
-
-void LongGunEnemy::onDisable() { putAway_ = lived_ && !object().activeInHierarchy(); }
-
-void LongGunEnemy::onEnable() {
-    if (!putAway_) return;
-    putAway_ = false;
-    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
-    engine::killTweens(object(), engine::TweenKind::Move);
-    doThis = false;
-    CanMove = true;
-    CandoAtt = true;
-    CanInjurd = true;
-    Heath = startHeath_;
-    if (material) material->set(engine::material_param::kFlashAmount, 0);
-    newLife();
-}
-
-void LongGunEnemy::refreshTarget() {
-    if (Player::Instace)
-        Playerobj = Player::Instace->Player_Obj;
-    else
-        Playerobj.reset();
-}
-
-void LongGunEnemy::stepToward(engine::Vec3 target) {
-    engine::Transform& self = transform();
-    const engine::Vec3 here = self.position();
-    const engine::Vec2 to = target.xy() - here.xy();
-    const float distance = to.length();
-    const float step = speed * engine::Clock::deltaTimeOf(object());
-    const engine::Vec2 next = step >= distance ? target.xy() : here.xy() + to * (step / distance);
-    self.setPosition({next.x, next.y, here.z});
-}
-
-void LongGunEnemy::knockBack() {
-    engine::killTweens(object(), engine::TweenKind::Move);
-    const float to = transform().position().x - transform().localScale().x;
-    engine::tweenFloat(
-        *this, [this] { return transform().position().x; },
-        [this](float x) {
-            engine::Vec3 p = transform().position();
-            p.x = x;
-            transform().setPosition(p);
-        },
-        to, kKnockBackSeconds, engine::TweenKind::Move)
-        .onComplete([this] { CanMove = true; });
-}
-
-void LongGunEnemy::flashOnce() {
-    if (material) material->set(engine::material_param::kFlashAmount, 1);
-}
-
-void LongGunEnemy::flashOff() {
-    if (material) material->set(engine::material_param::kFlashAmount, 0);
 }
 
 namespace {
@@ -136,10 +59,6 @@ engine::Sequence LongGunEnemy::attackCooldown() {
     CandoAtt = true;
 }
 
-void LongGunEnemy::DO_True() { doThis = true; }
-
-void LongGunEnemy::CanMove_emeny() { CanMove = true; }
-
 void LongGunEnemy::Defet() { Heath = 5; }
 
 void LongGunEnemy::Destory_Enemy() {
@@ -149,10 +68,6 @@ void LongGunEnemy::Destory_Enemy() {
     engine::killTweens(object(), engine::TweenKind::Move);
     object().setActive(false);
 }
-
-void LongGunEnemy::firstFrame() {}
-
-void LongGunEnemy::newLife() {}
 
 void LongGunEnemy::face(bool left) { transform().setLocalScale(left ? kFaceLeft : kFaceRight); }
 

@@ -13,58 +13,28 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
-#include "game/enemies/enemy.h"
-
+#include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
-class LongGunEnemy : public Enemy {
+class LongGunEnemy : public EnemyLife {
 public:
-    bool doThis = false;                          ///< the spawn animation has finished
-    engine::Ref<engine::SceneObject> Playerobj;   ///< what it chases, refreshed every frame
-    engine::Ref<engine::Clock> timeline;          ///< its clock; walking uses its frame time
-    engine::Ref<engine::Animator> animator;
-    bool CanMove = true;           ///< false while attacking or knocked back
-    engine::MaterialRef material;  ///< its sprite's own material, for the hit flash
-    int At = 1;                    ///< attack value placed in the scene, copied to Attack when created
-    int Heath = 5;             ///< at 0 or less it dies
-    bool CanInjurd = true;         ///< while false every hit is ignored
-    float speed = 1.5f;            ///< world units per second of its clock
-    bool CandoAtt = true;          ///< the attack is off cooldown
-    std::string Over;              ///< death effect template, taken from the pool
-    bool Is_Main_Ctiy = false;     ///< a tutorial enemy
-    int type = 0;                  ///< its tutorial role, 0 or 1
+    LongGunEnemy() : EnemyLife(5) {}
 
-
-    void onCreate() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onStart() override;
     void update() override;
 
     void Injurd(int num, bool isCard) override;
     void Destory_Enemy() override;
 
     // ---- animation events
-    void DO_True();
-    void CanMove_emeny();
     void Defet();
 
 private:
+    void registerEvents() override;
     engine::Sequence attackCooldown();
     engine::Sequence hitFlash();
-    void knockBack();
-    void refreshTarget();
-    void stepToward(engine::Vec3 target);
     void face(bool left);
-    void firstFrame();  // its own first-frame step
-    void newLife();     // what else a copy handed out again by the pool forgets
-    void flashOnce();
-    void flashOff();
 
-    int startHeath_ = 0;     // the health it was placed with; every life starts from it
-    bool lived_ = false;     // it has had a first frame
-    bool putAway_ = false;   // its object went inactive: the next activation is a new life
 };
 
 }  // namespace ladderfall
