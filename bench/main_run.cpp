@@ -1,5 +1,6 @@
-// The main run at full tilt: one 60 Hz frame of a late floor with eight enemies fighting
-// the hero, next to one physics step of the same bodies alone; and how many times faster
+// The main run at full tilt: one 60 Hz frame of a late floor with eight enemies of the deep
+// floors' kinds and two traps fighting the hero, next to one physics step of the same
+// bodies alone; and how many times faster
 // than real time the autoplay bot climbs headless.
 // Targets: a frame in at most 8 µs, within about twice the physics step; autoplay at
 // 2000 times real time or more.
@@ -13,6 +14,9 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/art_set.h"
+#include "game/enemies/dun_enemy.h"
+#include "game/enemies/emeny_ctrl.h"
+#include "game/enemies/enemy_life.h"
 #include "game/enemies/normal_enemy.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -20,6 +24,7 @@
 #include "game/run/ctrl_creat.h"
 #include "game/run/game_manger.h"
 #include "game/scenes/direct_run_start.h"
+#include "game/scenes/enemy_templates.h"
 #include "game/scenes/main_run_scene.h"
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
@@ -42,7 +47,7 @@ void publishArt() {
 }
 
 /// A main run, loaded and driven by the bot.
-std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> floor = std::nullopt) {
+std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> floor = std::nullopt, bool bot = true) {
     publishArt();
     requestDirectRunStart({floor, std::nullopt});
     engine::EngineConfig config;
@@ -50,34 +55,58 @@ std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> fl
     auto e = std::make_unique<engine::Engine>(config);
     registerScenes(*e);
     e->loadSceneNow(kMainRunScene);
-    e->create("Autoplay").add<AutoplayBot>();
+    if (bot) e->create("Autoplay").add<AutoplayBot>();
     return e;
 }
 
+/// Nothing on the floor can fall: the frame is measured with the fight going on.
+void makeUnbreakable(engine::Engine& e) {
+    constexpr int kEndless = 1 << 30;
+    for (auto* enemy : e.findObjectsOfType<Normal_Enemy>()) enemy->Heath = kEndless;
+    for (auto* enemy : e.findObjectsOfType<EnemyLife>()) enemy->Heath = kEndless;
+    for (auto* enemy : e.findObjectsOfType<Emeny_Ctrl>()) enemy->Heath = kEndless;
+    for (auto* enemy : e.findObjectsOfType<Dun_Enemy>()) enemy->Heath = kEndless;
+    if (Player::Instace) Player::Instace->Heath = kEndless;
+}
+
 /// A run on floor 47 (the first ordinary floor of the last band: 46 is a shop) topped up
-/// to eight enemies that cannot fall, fighting an unbreakable hero driven by the bot.
-std::unique_ptr<engine::Engine> lateFloorFight() {
-    auto e = botRun(7, 47);
+/// to eight enemies of the deep floors' roster (every kind but the small imp, which bursts
+/// and is gone), with a spike field and a flame launcher on, fighting an unbreakable hero
+/// standing still (the game's own frame) or driven by the bot (its decisions included).
+std::unique_ptr<engine::Engine> lateFloorFight(bool bot) {
+    auto e = botRun(7, 47, bot);
     for (int i = 0; i < 120; ++i) e->step(kFrame);  // placement happens 1.5 s in
     Ctrl_Creat* floors = Ctrl_Creat::ctrl;
     int enemies = static_cast<int>(e->findAllWithTag("Emeny").size());
+    const int roster[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
     for (std::size_t slot = 0; enemies < 8 && floors && slot < floors->Pos.size(); ++slot, ++enemies)
-        PoolManger::Release(kNormalEnemyTemplate, floors->Pos[slot]->transform().position(), {});
+        PoolManger::Release(kEnemyTypes[static_cast<std::size_t>(roster[slot % std::size(roster)])],
+                            floors->Pos[slot]->transform().position(), {});
+    if (floors && floors->Device.size() > 5) {
+        floors->Device[0]->setActive(true);
+        floors->Device[5]->setActive(true);
+    }
     for (int i = 0; i < 60; ++i) e->step(kFrame);  // the newcomers rise and join in
-    for (Normal_Enemy* enemy : e->findObjectsOfType<Normal_Enemy>()) enemy->Heath = 1 << 30;
-    if (Player::Instace) Player::Instace->Heath = 1 << 30;
+    makeUnbreakable(*e);
     return e;
 }
 
 void BM_LateFloorFrame(benchmark::State& state) {
-    auto e = lateFloorFight();
+    auto e = lateFloorFight(false);
     for (auto _ : state) e->step(kFrame);
     state.counters["enemies"] = static_cast<double>(e->findAllWithTag("Emeny").size());
 }
 BENCHMARK(BM_LateFloorFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_LateFloorFrameWithBot(benchmark::State& state) {
+    auto e = lateFloorFight(true);
+    for (auto _ : state) e->step(kFrame);
+    state.counters["enemies"] = static_cast<double>(e->findAllWithTag("Emeny").size());
+}
+BENCHMARK(BM_LateFloorFrameWithBot)->Unit(benchmark::kMicrosecond);
+
 void BM_LateFloorPhysicsStepAlone(benchmark::State& state) {
-    auto e = lateFloorFight();
+    auto e = lateFloorFight(false);
     for (auto _ : state) e->physics().step(e->time().fixedDeltaTime);
 }
 BENCHMARK(BM_LateFloorPhysicsStepAlone)->Unit(benchmark::kMicrosecond);

@@ -42,4 +42,12 @@ const SpriteKeyframe* AnimationClip::spriteAt(float clipTime) const {
     return after == sprites_.begin() ? &sprites_.front() : &*(after - 1);
 }
 
+void AnimationClip::setLength(float length) {
+    const float to = length < 0 ? 0 : length;
+    const float factor = length_ > 0 ? to / length_ : 0;
+    for (auto& k : sprites_) k.time *= factor;
+    for (auto& e : events_) e.time *= factor;
+    length_ = to;
+}
+
 }  // namespace engine

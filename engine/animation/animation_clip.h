@@ -41,6 +41,10 @@ public:
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool loop() const { return loop_; }
+    /// A scene may play a looping picture once (a rise, a death) or loop a one-shot one.
+    void setLoop(bool loop) { loop_ = loop; }
+    /// Stretches the clip to a new length: its keyframes and events keep their share of it.
+    void setLength(float length);
     const std::vector<SpriteKeyframe>& sprites() const { return sprites_; }
     const std::vector<AnimationEvent>& events() const { return events_; }
 

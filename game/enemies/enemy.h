@@ -9,6 +9,10 @@
 
 namespace ladderfall {
 
+/// The tag of traps and thrown things that hurt on touch (spikes, mines, void traps,
+/// fireballs, poison globs and clouds): what a careful player, and the bot, walks around.
+inline constexpr const char* kHazardTag = "Hazard";
+
 class Enemy : public engine::Component {
 public:
     /// The damage this enemy's weapon volume deals to the hero. Things that never strike

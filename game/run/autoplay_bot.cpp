@@ -13,6 +13,20 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card.h"
 #include "game/cards/card_manger.h"
+#include "game/enemies/chilun_enemy.h"
+#include "game/enemies/cow.h"
+#include "game/enemies/di_ci.h"
+#include "game/enemies/dilei_zz.h"
+#include "game/enemies/du_qi_shang_hai.h"
+#include "game/enemies/du_su.h"
+#include "game/enemies/emeny_ctrl.h"
+#include "game/enemies/emeny_ghost.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/fire_move.h"
+#include "game/enemies/huoqiu.h"
+#include "game/enemies/mushroom_boom.h"
+#include "game/enemies/small_emeny.h"
+#include "game/enemies/xu_kong_xianjing.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
@@ -24,17 +38,126 @@ namespace ladderfall {
 namespace {
 using engine::Vec2;
 
-constexpr float kStandOff = 1.05f;       // where the blade lands and the enemy's swing falls short
-constexpr float kTooClose = 0.95f;       // inside the enemy's swing: step back first
-constexpr float kPostSlack = 0.18f;      // near enough to the post to strike
-constexpr float kSwingDanger = 1.25f;    // a swing this close may reach after a step
+constexpr float kStandOff = 1.3f;        // where the blade lands and the enemy's swing falls short
+constexpr float kBladeAhead = 1.45f;     // the blade's reach in front, to an enemy's middle
+constexpr float kBladeAbove = 0.7f;      // and above or below
 constexpr float kAttackEvery = 0.35f;    // seconds between presses, about one swing
 constexpr float kCrowdReach = 1.3f;      // enemies this close count as a crowd
 constexpr float kStuckAfter = 0.8f;      // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
 
+constexpr float kTrapReach = 1.15f;      // spikes, mines and void traps reach a hero this close
+constexpr float kPathCaution = 0.35f;    // hazards are given this much more room on the way
+constexpr float kOthersReach = 1.3f;     // enemies other than the one fought: keep out of their swing    // hazards are given this much more room on the way
+
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+
+bool playing(const engine::SceneObject& o, const char* state) {
+    const auto* animator = o.get<engine::Animator>();
+    return animator && animator->isInState(state);
+}
+
+/// A lit mushroom blows soon: its fuse is out by touch, or its clip is swelling.
+bool lit(const MushroomBoom& mushroom) {
+    const engine::SceneObject* bomb = mushroom.emenybens.get();
+    return mushroom.iszbBoom || (bomb && playing(*bomb, "fuse"));
+}
 }  // namespace
+
+void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
+
+AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
+    // Looked up once per object: finding a component by type is a search, and the bot
+    // looks at every enemy and trap each frame.
+    if (auto it = known_.find(&o); it != known_.end() && it->second.object.get() == &o) return it->second;
+    Known k{&o, Kind::Other, nullptr};
+    if (auto* c = o.get<MushroomBoom>()) k = {&o, Kind::Mushroom, c};
+    else if (auto* c2 = o.get<Cow>()) k = {&o, Kind::Bull, c2};
+    else if (auto* c3 = o.get<Emeny_Ctrl>()) k = {&o, Kind::Sleeper, c3};
+    else if (auto* c4 = o.get<ChilunEnemy>()) k = {&o, Kind::Gear, c4};
+    else if (auto* c5 = o.get<Emeny_Ghost>()) k = {&o, Kind::Ghost, c5};
+    else if (auto* c6 = o.get<Small_Emeny>()) k = {&o, Kind::Small, c6};
+    else if (o.get<地刺>() || o.get<XuKongXianjing>()) k = {&o, Kind::Trap, nullptr};
+    else if (o.get<DileiZZ>()) k = {&o, Kind::Mine, nullptr};
+    else if (o.get<huoqiu>()) k = {&o, Kind::FallingFire, nullptr};
+    else if (o.get<Fire_Move>()) k = {&o, Kind::Fireball, nullptr};
+    else if (auto* c7 = o.get<毒素>()) k = {&o, Kind::Glob, c7};
+    else if (o.get<毒气伤害>()) k = {&o, Kind::Cloud, nullptr};
+    known_[&o] = k;
+    return k;
+}
+
+void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies,
+                                const std::vector<engine::SceneObject*>& hazards) {
+    dangers_.clear();
+    for (engine::SceneObject* o : enemies) {
+        const Known k = classify(*o);
+        const Vec2 at = flat(o->transform().position());
+        switch (k.kind) {
+            case Kind::Mushroom:
+                if (lit(static_cast<const MushroomBoom&>(*k.component))) addDanger(at, 2.6f, true);
+                break;
+            case Kind::Bull:  // winding up or charging: out of the line, fast
+                if (!static_cast<const Cow&>(*k.component).CanMove) addDanger(at, 2.8f, true);
+                break;
+            case Kind::Sleeper:  // napping it cannot be hurt, and it wakes swinging
+                if (static_cast<const Emeny_Ctrl&>(*k.component).Speed) addDanger(at, 0.9f, false);
+                break;
+            case Kind::Gear:
+                if (const auto& saw = static_cast<const ChilunEnemy&>(*k.component).Chilunwuq;
+                    saw && saw->activeInHierarchy())
+                    addDanger(flat(saw->transform().position()), 0.75f, false);
+                break;
+            default:
+                break;
+        }
+    }
+    for (engine::SceneObject* o : hazards) {
+        const Known k = classify(*o);
+        const Vec2 at = flat(o->transform().position());
+        switch (k.kind) {
+            case Kind::Trap:
+                addDanger(at, kTrapReach, false);
+                break;
+            case Kind::Mine:
+                addDanger(at, playing(*o, "fuse") ? 2.4f : kTrapReach, playing(*o, "fuse"));
+                break;
+            case Kind::FallingFire:
+                for (float below = 0; below < 2.5f; below += 0.8f) addDanger(at - Vec2{0, below}, 0.7f, false);
+                break;
+            case Kind::Fireball:
+                addDanger(at, 0.8f, false);
+                break;
+            case Kind::Glob:
+                addDanger(flat(static_cast<const 毒素&>(*k.component).pointB), 1.4f, false);
+                break;
+            case Kind::Cloud:
+                addDanger(at, 1.3f, false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+Vec2 AutoplayBot::dangerPush(Vec2 me, float margin, bool& inside, bool& sprint) const {
+    Vec2 push{};
+    inside = false;
+    sprint = false;
+    for (const Danger& d : dangers_) {
+        const float reach = d.radius + margin;
+        const Vec2 away = me - d.at;
+        const float dist = away.length();
+        if (dist >= reach) continue;
+        if (dist < d.radius) {
+            inside = true;
+            sprint = sprint || d.sprint;
+        }
+        const Vec2 dir = dist > 1e-4f ? away * (1 / dist) : Vec2{0, 1};
+        push = push + dir * ((reach - dist) / reach);
+    }
+    return push;
+}
 
 void AutoplayBot::steer(Vec2 direction) {
     const float length = direction.length();
@@ -245,8 +368,32 @@ void AutoplayBot::update() {
     engine::SceneObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     int crowd = 0;
-    const std::vector<engine::SceneObject*> enemies = engine().findAllWithTag("Emeny");
+    // One look over the scene for both lists: most objects are pooled and asleep.
+    static const std::string enemyTag = "Emeny", hazardTag = kHazardTag;
+    std::vector<engine::SceneObject*> enemies, hazards;
+    for (const auto& object : engine().objects()) {
+        if (!object->activeInHierarchy() || object->destroyPending()) continue;
+        if (object->compareTag(enemyTag)) enemies.push_back(object.get());
+        else if (object->compareTag(hazardTag)) hazards.push_back(object.get());
+    }
+    gatherDangers(enemies, hazards);
+    View_manger* view = View_manger::Instace;
+
+    // Standing in a trap's reach, a lit fuse's or a charge's: get out before anything else.
+    bool inDanger = false, flee = false;
+    const Vec2 push = dangerPush(me, 0, inDanger, flee);
+    if (inDanger) {
+        if (flee && view && view->Can_Jump && view->Move_button) view->Move_button->press();
+        steer(unstick(push, me));
+        return;
+    }
+
     for (engine::SceneObject* enemy : enemies) {
+        // Nothing to gain from a ghost between its pulses, a napping sleeper or a lit mushroom.
+        const Known k = classify(*enemy);
+        if (k.kind == Kind::Ghost && !static_cast<const Emeny_Ghost&>(*k.component).CanInjurd) continue;
+        if (k.kind == Kind::Sleeper && static_cast<const Emeny_Ctrl&>(*k.component).Speed) continue;
+        if (k.kind == Kind::Mushroom && lit(static_cast<const MushroomBoom&>(*k.component))) continue;
         const float d = (flat(enemy->transform().position()) - me).length();
         if (d < kCrowdReach) ++crowd;
         if (d < best) {
@@ -259,7 +406,15 @@ void AutoplayBot::update() {
         return;
     }
     const Vec2 enemyAt = flat(nearest->transform().position());
-    View_manger* view = View_manger::Instace;
+    // The others are kept at arm's length while the nearest is fought: one blade at a time.
+    for (engine::SceneObject* enemy : enemies)
+        if (enemy != nearest) addDanger(flat(enemy->transform().position()), kOthersReach, false);
+    bool nearDanger = false, crowded = false;
+    const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, crowded);
+    if (nearDanger && crowd >= 2) {
+        steer(unstick(caution, me));
+        return;
+    }
 
     // Hurt and crowded: sprint away from the nearest enemy.
     if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && view->Move_button) {
@@ -267,41 +422,22 @@ void AutoplayBot::update() {
         view->Move_button->press();
         return;
     }
-    // Fight from the side, a sword's length away: the blade reaches further than the
-    // enemy's swing, so the bot strikes from just outside it and steps back when pressed.
+    // Fight from the side: the blade strikes ahead of the hero and each blow throws the
+    // enemy back, so standing and swinging beats stepping in and out.
     const float side = me.x < enemyAt.x ? -1.0f : 1.0f;
     const Vec2 post = enemyAt + Vec2{side * kStandOff, 0};
     const Vec2 toPost = post - me;
-    const float gap = (enemyAt - me).length();
-    // An enemy winding up a swing nearby: get out of its reach first.
-    bool swinging = false;
-    for (engine::SceneObject* enemy : enemies) {
-        const auto* animator = enemy->get<engine::Animator>();
-        if (animator && animator->isInState("attack") &&
-            (flat(enemy->transform().position()) - me).length() < kSwingDanger) {
-            swinging = true;
-            break;
+    const float dx = std::abs(enemyAt.x - me.x);
+    const float dy = std::abs(enemyAt.y - me.y);
+    if (dx < kBladeAhead && dy < kBladeAbove) {
+        steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
+        if (attackWait_ <= 0 && view && view->Att_button) {
+            view->Att_button->press();
+            attackWait_ = kAttackEvery;
         }
-    }
-    if (swinging) {
-        if (view && view->Can_Jump && view->Move_button && gap < kTooClose) view->Move_button->press();
-        steer(me - enemyAt);
         return;
     }
-    if (gap < kTooClose) {
-        steer(Vec2{side, 0} + Vec2{0, (me.y - enemyAt.y) > 0 ? 0.4f : -0.4f});
-        return;
-    }
-    if (toPost.length() > kPostSlack) {
-        steer(unstick(toPost * 2.5f, me));
-        return;
-    }
-    // On the post: face the enemy with a light touch on the stick, and swing.
-    steer({-side * 0.12f, 0});
-    if (attackWait_ <= 0 && view && view->Att_button) {
-        view->Att_button->press();
-        attackWait_ = kAttackEvery;
-    }
+    steer(unstick(toPost * 2.5f + caution * 3.0f, me));
 }
 
 }  // namespace ladderfall

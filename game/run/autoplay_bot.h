@@ -6,6 +6,9 @@
 // a demo; it decides from what is on screen and draws on the game's random numbers only
 // to get unstuck, so a seeded run replays exactly.
 
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
 #include "engine/core/ref.h"
@@ -31,6 +34,29 @@ private:
     void steer(engine::Vec2 direction);
     bool pressKeyPanel();
     engine::Vec2 unstick(engine::Vec2 wanted, engine::Vec2 heroPosition);
+
+    // Places to keep away from this frame: traps, thrown things, lit fuses, charges.
+    struct Danger {
+        engine::Vec2 at;
+        float radius;
+        bool sprint;  // worth the sprint to leave
+    };
+    void gatherDangers(const std::vector<engine::SceneObject*>& enemies,
+                       const std::vector<engine::SceneObject*>& hazards);
+    void addDanger(engine::Vec2 at, float radius, bool sprint);
+    /// Which way away from the dangers within their radius + margin, weighted by closeness.
+    engine::Vec2 dangerPush(engine::Vec2 me, float margin, bool& inside, bool& sprint) const;
+    std::vector<Danger> dangers_;
+
+    // What the bot knows of each enemy and hazard it has seen, so it asks once.
+    enum class Kind { Other, Mushroom, Bull, Sleeper, Gear, Ghost, Small, Trap, Mine, FallingFire, Fireball, Glob, Cloud };
+    struct Known {
+        engine::Ref<engine::SceneObject> object;  // empty once that object is gone
+        Kind kind;
+        engine::Component* component;             // the kind's component, alive while object is
+    };
+    Known classify(engine::SceneObject& o);
+    std::unordered_map<const engine::SceneObject*, Known> known_;
 
     engine::Ref<Key_Show> keyPanel_;
     // A card drag in progress: the pointer goes down on the card, moves to its goal in

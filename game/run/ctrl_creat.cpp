@@ -78,6 +78,9 @@ engine::Sequence Ctrl_Creat::firstFloor() {
     // One frame late, so that a resumed run has set its floor number on its first frame.
     co_await engine::nextFrame();
     Creat_map();
+    // A run that opens on a shop floor (a parked run, a direct start) had no fight before
+    // it to arm the watch; armed here, its exit rises like any shop floor's.
+    if (Game_Manger::game_Manger && among(kShopFloors, Game_Manger::game_Manger->Now_Level)) Can_DoIt = true;
 }
 
 // ---- building a floor

@@ -4,7 +4,8 @@
 
 namespace ladderfall {
 
-void Time_Des::onStart() { start(hideLater()); }
+// Each showing hides a second later: pooled effects are shown again and again.
+void Time_Des::onEnable() { start(hideLater()); }
 
 engine::Sequence Time_Des::hideLater() {
     co_await engine::wait(1);

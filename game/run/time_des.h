@@ -7,7 +7,7 @@ namespace ladderfall {
 
 class Time_Des : public engine::Component {
 public:
-    void onStart() override;
+    void onEnable() override;
 
 private:
     engine::Sequence hideLater();

@@ -18,8 +18,6 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/enemies/emeny_weaspon.h"
-#include "game/enemies/normal_enemy.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -42,10 +40,14 @@
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
 #include "game/scenes/direct_run_start.h"
+#include "game/scenes/draw_order.h"
+#include "game/scenes/enemy_templates.h"
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/run_cards.h"
 #include "game/scenes/scene_art.h"
+#include "game/scenes/trap_slot.h"
+#include "game/scenes/trap_templates.h"
 
 namespace ladderfall {
 
@@ -55,13 +57,11 @@ using namespace engine;
 // Where floors are fought: x in (-5.2, 5.2), y in (-2.8, 2.1).
 constexpr float kRoomLeft = -5.2f, kRoomRight = 5.2f, kRoomBottom = -2.8f, kRoomTop = 2.1f;
 
-// Draw order, back to front.
-constexpr int kBackdropOrder = -100;
-constexpr int kGroundOrder = -90;
-constexpr int kTrapOrder = -20;
-constexpr int kLadderOrder = -10;
-constexpr int kActorOrder = 0;
-constexpr int kWeaponOrder = 5;
+constexpr int kBackdropOrder = draw_order::kBackdrop;
+constexpr int kTrapOrder = draw_order::kTrap;
+constexpr int kLadderOrder = draw_order::kLadder;
+constexpr int kActorOrder = draw_order::kActor;
+constexpr int kWeaponOrder = draw_order::kWeapon;
 
 SceneObject& spriteObject(Engine& e, const std::string& name, const std::string& sprite, Vec3 position, int order,
                           SceneObject* parent = nullptr) {
@@ -74,12 +74,6 @@ SceneObject& spriteObject(Engine& e, const std::string& name, const std::string&
 }
 
 // ---------------------------------------------------------------- animation
-
-std::shared_ptr<AnimationClip> withEvents(std::shared_ptr<AnimationClip> clip,
-                                          const std::vector<std::pair<float, const char*>>& events) {
-    for (const auto& [share, name] : events) clip->addEvent(clip->length() * share, name);
-    return clip;
-}
 
 /// The hero's states for both characters. "Player_Type" and "Change_Player" pick the
 /// character; "Run", "Att" and "DunAtt" are flags the input sets; "Sprint_c" a trigger.
@@ -116,21 +110,6 @@ AnimatorControllerRef heroController() {
     return c;
 }
 
-/// The plain enemy: rises (then "DO_True" lets it act), walks, and swings on "Att".
-AnimatorControllerRef enemyController() {
-    auto c = std::make_shared<AnimatorController>();
-    c->addTrigger("Att");
-    c->addState("spawn", withEvents(artClip("enemy/idle", 0.5f, false), {{1.0f, "DO_True"}}));
-    c->addState("run", artClip("enemy/run", 0.5f, true));
-    c->addState("attack", withEvents(artClip("enemy/attack", 0.4f, false),
-                                     {{0.35f, "Hitbox_On"}, {0.8f, "Hitbox_Off"}, {1.0f, "CanMove_emeny"}}));
-    c->addTransition("spawn", "run").afterExitTime();
-    c->addTransition("run", "attack").whenTrigger("Att");
-    c->addTransition("attack", "run").afterExitTime();
-    c->setDefaultState("spawn");
-    return c;
-}
-
 /// A ranged weapon fires through its clip's "Att" event for as long as the aim flag stays set.
 AnimatorControllerRef rangedController(const std::string& restSprite, float shotsPerSecond) {
     auto c = std::make_shared<AnimatorController>();
@@ -147,30 +126,6 @@ AnimatorControllerRef rangedController(const std::string& restSprite, float shot
 }
 
 // ---------------------------------------------------------------- templates
-
-void buildNormalEnemy(SceneObject& root) {
-    Engine& e = root.engine();
-    root.setTag("Emeny");
-    root.setLayer(layers::kEmeny);
-    root.add<Clock>(ClockGroupId::World);
-    auto& sprite = root.add<SpriteRenderer>();
-    sprite.sprite = artSprite("enemy/idle/0");
-    sprite.sortingOrder = kActorOrder;
-    root.add<Rigidbody>(BodyType::Kinematic);
-    root.add<BoxCollider>(Vec2{0.7f, 0.9f});  // solid: the blades and the giant hero find it
-    root.add<Animator>(enemyController());
-    auto& enemy = root.add<Normal_Enemy>();
-    enemy.Over = kEnemyDeathTemplate;
-
-    SceneObject& weapon = e.create("Emeny_Weaspon", &root);
-    weapon.setLayer(layers::kEnemyWeapon);
-    weapon.transform().setLocalPosition({0.55f, 0, 0});
-    auto& volume = weapon.add<BoxCollider>(Vec2{0.8f, 0.8f});
-    volume.isTrigger = true;
-    volume.setEnabled(false);  // only the swing switches it on
-    weapon.add<Emeny_Weaspon>();
-    root.add<HitboxSwitch>().hitbox = &volume;
-}
 
 void buildArrow(SceneObject& root, Bullet_Type type, const std::string& sprite) {
     root.setLayer(layers::kPlayerWeapon);
@@ -192,13 +147,6 @@ void buildDecoy(SceneObject& root) {
     r.color = Color{0.6f, 0.8f, 1.0f, 0.6f};
     r.sortingOrder = kActorOrder;
     root.add<HuanYing>();
-}
-
-void buildEnemyDeath(SceneObject& root) {
-    auto& r = root.add<SpriteRenderer>();
-    r.sprite = artSprite("enemy/death/1");
-    r.sortingOrder = kActorOrder - 1;
-    root.add<Time_Des>();
 }
 
 // ---------------------------------------------------------------- the room
@@ -278,19 +226,19 @@ Room buildRoom(Engine& e) {
     ladder.get<BoxCollider>()->isTrigger = true;
     room.ladder = &ladder;
 
-    // The traps of the floor table: spikes 0-4, flame launchers 5-8, the further groups
-    // 9-11, 13-16 and 17-19 (12 is never drawn). They show as the floor says.
+    // The traps of the floor table: spikes 0-4 in the open floor, flame launchers 5-8 along
+    // the back wall, mines 9-11, mushroom bombs 13-16 at the edges, void traps 17-19 (12 is
+    // never drawn). Each place brings its trap when the floor switches it on.
     SceneObject& devices = e.create("Device");
     const std::array<Vec2, 20> trapPlaces{{{-2.0f, -1.2f}, {2.0f, -1.2f}, {-1.0f, 0.6f}, {1.0f, 0.6f},
-                                           {0, -0.4f},    {-4.6f, 1.6f}, {4.6f, 1.6f}, {-4.6f, -2.4f},
-                                           {4.6f, -2.4f}, {-2.6f, 0},    {2.6f, 0},    {0, 1.0f},
-                                           {0, 0},        {-1.6f, -2.0f}, {1.6f, -2.0f}, {-3.0f, 1.4f},
-                                           {3.0f, 1.4f},  {-0.8f, -1.4f}, {0.8f, -1.4f}, {0, -2.0f}}};
+                                           {0, -0.4f},    {-3.4f, 1.9f}, {-1.2f, 1.9f}, {1.2f, 1.9f},
+                                           {3.4f, 1.9f},  {-2.6f, 0},    {2.6f, 0},    {0, 1.0f},
+                                           {0, 0},        {-1.6f, -2.0f}, {1.6f, -2.0f}, {-4.4f, 1.2f},
+                                           {4.4f, 1.2f},  {-0.8f, -1.4f}, {0.8f, -1.4f}, {0, -2.0f}}};
     for (std::size_t i = 0; i < trapPlaces.size(); ++i) {
-        // Until the traps have art of their own they show as marks on the floor.
-        const char* look = i < 5 ? "deco/crack" : i < 9 ? "deco/skull" : "deco/moss";
-        SceneObject& d = spriteObject(e, "Device" + std::to_string(i), look, trapPlaces[i], kTrapOrder, &devices);
-        d.get<SpriteRenderer>()->color = Color{1, 1, 1, 0};
+        SceneObject& d = e.create("Device" + std::to_string(i), &devices);
+        d.transform().setLocalPosition(trapPlaces[i]);
+        d.add<TrapSlot>().trap = trapOfPlace(static_cast<int>(i));
         d.setActive(false);
         room.devices.emplace_back(&d);
     }
@@ -580,13 +528,22 @@ void buildScene(Engine& e) {
     camera.add<Camera_Ctrl>();
 
     auto& pools = e.create("PoolManger").add<PoolManger>();
-    pools.playerProjectilePools = {Pool{kNormalEnemyTemplate, 9, {}, {}}, Pool{kArrowTemplate, 12, {}, {}},
-                                   Pool{kDecoyTemplate, 1, {}, {}}, Pool{kEnemyDeathTemplate, 4, {}, {}}};
+    pools.playerProjectilePools = {Pool{kArrowTemplate, 12, {}, {}}, Pool{kDecoyTemplate, 1, {}, {}},
+                                   Pool{kSawSparkTemplate, 1, {}, {}}};
+    // Every kind the floors place, and its death effect; the pools grow when a floor needs more.
+    for (const char* kind : {kNormalEnemyTemplate, kSleeperTemplate, kSmallEnemyTemplate, kShieldEnemyTemplate,
+                             kEliteTemplate, kSpearmanTemplate, kGearTemplate, kBullTemplate, kGhostTemplate,
+                             kMageTemplate, kSpitterTemplate}) {
+        const bool common = kind == std::string(kNormalEnemyTemplate) || kind == std::string(kSmallEnemyTemplate);
+        pools.playerProjectilePools.push_back(Pool{kind, common ? 4 : 2, {}, {}});
+        pools.playerProjectilePools.push_back(Pool{deathEffectOf(kind), 1, {}, {}});
+    }
 
     e.create("Time_manger").add<Time_manger>();
     e.create("Total").add<Total>();
 
     Room room = buildRoom(e);
+    buildEnemyPointGroups(e);
     Hero hero = buildHero(e);
 
     Ref<SceneObject> banner;
@@ -624,8 +581,7 @@ void buildScene(Engine& e) {
     floors.NowLevel_text = banner;
     floors.DiJiao_Key = &key;
     floors.Posfu = room.slots;
-    // Every enemy type fights as the plain enemy until its own kind exists.
-    floors.Emenys = std::vector<std::string>(12, kNormalEnemyTemplate);
+    floors.Emenys.assign(kEnemyTypes.begin(), kEnemyTypes.end());
     floors.Device = room.devices;
 }
 
@@ -633,12 +589,12 @@ void buildScene(Engine& e) {
 
 void registerMainRunTemplates(Engine& e) {
     registerCardTemplates(e);
-    e.addTemplate(kNormalEnemyTemplate, buildNormalEnemy);
+    registerEnemyTemplates(e);
+    registerTrapTemplates(e);
     e.addTemplate(kArrowTemplate, [](SceneObject& root) { buildArrow(root, Bullet_Type::Bow, "weapon/arrow"); });
     e.addTemplate(kStaffBoltTemplate,
                   [](SceneObject& root) { buildArrow(root, Bullet_Type::FaZhang, "weapon/bolt/0"); });
     e.addTemplate(kDecoyTemplate, buildDecoy);
-    e.addTemplate(kEnemyDeathTemplate, buildEnemyDeath);
 }
 
 void buildMainRunScene(Engine& e) {

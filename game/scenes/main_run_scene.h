@@ -3,6 +3,8 @@
 // slots, ladder places, backdrops and traps, the hero with his weapons, the run's
 // managers and its interface.
 
+#include "game/scenes/enemy_templates.h"
+
 namespace engine {
 class Engine;
 }
@@ -15,11 +17,9 @@ void registerMainRunTemplates(engine::Engine& engine);
 void buildMainRunScene(engine::Engine& engine);
 
 /// Template names the scene uses.
-inline constexpr const char* kNormalEnemyTemplate = "Normal_Enemy";
 inline constexpr const char* kArrowTemplate = "Arrow";
 inline constexpr const char* kStaffBoltTemplate = "Staff_Bolt";
 inline constexpr const char* kDecoyTemplate = "HuanYing";
-inline constexpr const char* kEnemyDeathTemplate = "Enemy_Over";
 inline constexpr const char* kDamageNumberTemplate = "Damage_Number";
 
 }  // namespace ladderfall

@@ -14,4 +14,17 @@ std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fa
     return std::make_shared<engine::AnimationClip>(name, fallbackLength, loop);
 }
 
+std::shared_ptr<engine::AnimationClip> artClipTimed(const std::string& name, float seconds, bool loop) {
+    auto clip = artClip(name, seconds, loop);
+    clip->setLength(seconds);
+    clip->setLoop(loop);
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> withEvents(std::shared_ptr<engine::AnimationClip> clip,
+                                                  const std::vector<std::pair<float, const char*>>& events) {
+    for (const auto& [share, name] : events) clip->addEvent(clip->length() * share, name);
+    return clip;
+}
+
 }  // namespace ladderfall

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/render/sprite.h"
@@ -14,5 +16,11 @@ namespace ladderfall {
 engine::SpriteRef artSprite(const std::string& name);
 /// A fresh clip the caller may add events to. Without art: `fallbackLength` seconds, no frames.
 std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fallbackLength, bool loop);
+/// The art's frames played over exactly `seconds`, looping or not: the game's timings stay
+/// the game's whatever the art's frame rate.
+std::shared_ptr<engine::AnimationClip> artClipTimed(const std::string& name, float seconds, bool loop);
+/// Adds named events to a clip, each at a share of its length (0 the start, 1 the end).
+std::shared_ptr<engine::AnimationClip> withEvents(std::shared_ptr<engine::AnimationClip> clip,
+                                                  const std::vector<std::pair<float, const char*>>& events);
 
 }  // namespace ladderfall

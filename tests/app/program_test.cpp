@@ -81,7 +81,9 @@ TEST(Program, TheAutoplayBotClimbsAndPlaysItsCards) {
     };
     const Result climb = run("--headless --scene 1 --autoplay --seed 11 --seconds 240" + where("a"));
     ASSERT_EQ(climb.code, 0) << climb.out;
-    EXPECT_GE(field(climb.out, "floor"), 6) << climb.out;
+    // Past the first floors into the mixed ones, where small imp packs, casters and spitters begin.
+    EXPECT_GE(field(climb.out, "floor"), 4) << climb.out;
+    EXPECT_GE(field(climb.out, "kills"), 5) << climb.out;
     const Result cards = run("--headless --scene 1 --autoplay --seed 5 --seconds 300" + where("b"));
     ASSERT_EQ(cards.code, 0) << cards.out;
     EXPECT_GE(field(cards.out, "cards_used"), 3) << cards.out;

@@ -336,6 +336,18 @@ TEST_F(AnimatorTest, SpriteRendererShowsTheCurrentKeyframe) {
     EXPECT_EQ(sprite.sprite, a0);
 }
 
+TEST(AnimationClipLength, AStretchedClipKeepsItsFramesAndEventsInProportion) {
+    auto clip = AnimationClip::fromFrames("slime", {makeSprite("slime/0"), makeSprite("slime/1")}, 4, true);
+    clip->addEvent(0.25f, "Hit");
+    clip->setLength(2);
+    EXPECT_FLOAT_EQ(clip->length(), 2);
+    EXPECT_FLOAT_EQ(clip->sprites()[1].time, 1);
+    EXPECT_FLOAT_EQ(clip->events()[0].time, 1);
+    EXPECT_EQ(clip->spriteAt(0.9f)->sprite->name, "slime/0");
+    clip->setLength(-1);  // nothing shorter than nothing
+    EXPECT_FLOAT_EQ(clip->length(), 0);
+}
+
 // ---------------------------------------------------------------- activation
 
 TEST_F(AnimatorTest, ReactivationStartsOverInTheDefaultStateWithDefaultParameters) {

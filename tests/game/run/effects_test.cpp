@@ -91,6 +91,12 @@ TEST(Effects, AShortLivedEffectHidesASecondAfterItAppears) {
     EXPECT_TRUE(spark.activeSelf());
     h.seconds(0.2);
     EXPECT_FALSE(spark.activeSelf());
+    // A pooled effect is shown again and again: each showing hides a second later.
+    spark.setActive(true);
+    h.seconds(0.9);
+    EXPECT_TRUE(spark.activeSelf());
+    h.seconds(0.2);
+    EXPECT_FALSE(spark.activeSelf());
 }
 
 TEST(Effects, AFloatingNumberRisesFadesAndGoes) {
