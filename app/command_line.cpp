@@ -97,7 +97,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string helpText() {
     return R"(Usage: ladderfall [options]
 
-Climb the castle. With no options the game opens a window on the main run.
+Climb the castle. With no options the game opens a window on the title screen.
 
 Options:
   --scene N          start in scene N (by build index) instead of the hub

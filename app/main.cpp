@@ -12,7 +12,6 @@
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
-#include "app/demo_scene.h"
 #include "app/run_summary.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_driver.h"
@@ -24,6 +23,7 @@
 #include "engine/sdl/window.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
+#include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/settings.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
@@ -61,14 +61,18 @@ void save(const engine::Settings& settings, const std::filesystem::path& file) {
     }
 }
 
-/// Registers every scene and loads the chosen one. A main run started here has no hub to
-/// start from, so it starts as a practice run would (with --floor and --start-cards).
+/// The desktop's stand-ins for the phone's services, before the first scene asks for them.
+void installServices(engine::Engine& engine, const engine::Settings& settings) {
+    engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
+}
+
+/// Registers every scene and loads the chosen one (the title screen unless --scene says).
+/// A main run started without the hub starts as a practice run would (with --floor and
+/// --start-cards, also when it is started from the title screen).
 /// Returns an exit code for a bad choice, or 0.
-int loadScene(engine::Engine& engine, const app::CommandLine& line, const app::DemoHooks& hooks) {
-    app::registerDemoScene(engine, hooks);
+int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);
-    // Until the hub exists, the game opens straight into a run.
-    const int scene = line.scene.value_or(ladderfall::kMainRunScene);
+    const int scene = line.scene.value_or(ladderfall::kHubScene);
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
     std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
     if (!line.startCards.empty()) {
@@ -79,7 +83,7 @@ int loadScene(engine::Engine& engine, const app::CommandLine& line, const app::D
             (*cards)[i] = *card;
         }
     }
-    if (scene == ladderfall::kMainRunScene) ladderfall::requestDirectRunStart({line.floor, cards});
+    if (scene == ladderfall::kMainRunScene || line.floor || cards) ladderfall::requestDirectRunStart({line.floor, cards});
     engine.loadSceneNow(scene);
     if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
     return 0;
@@ -106,7 +110,12 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
         summary.kills = tally->Emeny_num;
         summary.cardsUsed = tally->Card_num;
     }
-    if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) summary.deaths = bot->deaths;
+    if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) {
+        // The bot plays on through restarts: its tally covers every run it played.
+        summary.deaths = bot->deaths;
+        summary.kills += bot->earlierKills;
+        summary.cardsUsed += bot->earlierCards;
+    }
     std::cout << app::toJsonLine(summary) << std::endl;
     return 0;
 }
@@ -148,8 +157,9 @@ int run(const app::CommandLine& line) {
     if (line.headless) {
         engine::Engine engine(config);
         engine.setSettings(&settings);
+        installServices(engine, settings);
         if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
-        if (const int code = loadScene(engine, line, {})) return code;
+        if (const int code = loadScene(engine, line)) return code;
         return runHeadless(engine, line, config.seed);
     }
 
@@ -176,10 +186,11 @@ int run(const app::CommandLine& line) {
     // The engine goes before the window, so nothing in the scene outlives what draws it.
     engine::Engine engine(config);
     engine.setSettings(&settings);
+    installServices(engine, settings);
     engine.setScreenSize(window->window().width(), window->window().height());
     if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
     engine::sdl::SoundPlayer& sound = window->sound();
-    if (const int code = loadScene(engine, line, {[&sound](int n) { sound.play(n); }})) return code;
+    if (const int code = loadScene(engine, line)) return code;
     sound.playMusic("castle");
 
     engine::sdl::RunOptions run;

@@ -1,5 +1,5 @@
-// Drawing one full frame of the room at 1280 × 720: the backdrop, the hero, eight enemies,
-// the room's props, the interface's controls and displays, and a hand of four cards.
+// Drawing one full frame of the main run at 1280 × 720: the backdrop, the hero, a deep
+// floor's enemies and traps, the interface's controls and displays, and a hand of cards.
 //
 // Runs on SDL's offscreen video driver when there is no display (set SDL_RENDER_DRIVER to
 // compare renderers). Each iteration draws the frame and reads one pixel back, so the time
@@ -9,15 +9,19 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
-#include "app/demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/render/art_set.h"
 #include "engine/sdl/font_finder.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
+#include "game/persistence/save_enums.h"
+#include "game/scenes/direct_run_start.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/scenes.h"
 
 namespace {
 
@@ -38,10 +42,13 @@ struct Scene {
         config.seed = 11;
         engine = std::make_unique<engine::Engine>(config);
         engine->setScreenSize(window->width(), window->height());
-        app::registerDemoScene(*engine);
-        engine->loadSceneNow(app::kDemoSceneIndex);
-        // Into the room with the floor's banner typed out and everyone walking.
-        for (int i = 0; i < 90; ++i) engine->step(1.0f / 60);
+        ladderfall::registerScenes(*engine);
+        using ladderfall::Card_Ctrl;
+        ladderfall::requestDirectRunStart({47, std::array<Card_Ctrl, 3>{Card_Ctrl::Att_Card, Card_Ctrl::Flame,
+                                                                        Card_Ctrl::Protect}});
+        engine->loadSceneNow(ladderfall::kMainRunScene);
+        // Into a deep floor with its enemies placed and risen.
+        for (int i = 0; i < 180; ++i) engine->step(1.0f / 60);
     }
     void drawAndWait() {
         renderer->draw(*engine);

@@ -282,7 +282,7 @@ void Engine::step(float dt) {
     time_.realtimeSinceStartup += dt;
     ++time_.frameCount;
 
-    mainThread_->drain();
+    mainThread_->drain([this](const std::string& what) { log_->write("Exception in work posted to the main thread: " + what); });
 
     // 1. Input has been fed; the interface turns pointer events into widget events.
     events_->process();
@@ -434,6 +434,9 @@ void Engine::performSceneLoad(int buildIndex) {
     flushDestroys();  // whatever the destroyed hooks queued
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     liveDirty_ = true;
+    // A scene starts with its clocks running: a run left frozen (its end, a pause) must not
+    // freeze the scene that follows.
+    for (ClockGroup& group : clockGroups_) group.timeScale = 1;
     const SceneEntry& entry = scenes_.at(buildIndex);
     sceneIndex_ = buildIndex;
     sceneName_ = entry.name;

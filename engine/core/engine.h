@@ -35,6 +35,7 @@ class Prefs;
 class TextResources;
 class MainThreadQueue;
 class Settings;
+class RewardedVideo;
 
 /// What an engine needs to start. Paths left empty keep their module in memory only.
 struct EngineConfig {
@@ -142,6 +143,9 @@ public:
     /// Settings are owned by the application; an engine without them reads compiled defaults.
     Settings* settings() const { return settings_; }
     void setSettings(Settings* settings) { settings_ = settings; }
+    /// The advertising service the application installed, or none (adverts then fail to load).
+    RewardedVideo* rewardedVideo() const { return rewardedVideo_.get(); }
+    void setRewardedVideo(std::shared_ptr<RewardedVideo> service) { rewardedVideo_ = std::move(service); }
     const std::filesystem::path& dataDirectory() const { return config_.dataDirectory; }
 
     /// Screen size in pixels (the window's drawable size; 1920 × 1080 headless).
@@ -208,6 +212,7 @@ private:
     int screenWidth_;
     int screenHeight_;
     Settings* settings_ = nullptr;
+    std::shared_ptr<RewardedVideo> rewardedVideo_;
 
     std::unique_ptr<DebugLog> log_;
     std::unique_ptr<Random> random_;

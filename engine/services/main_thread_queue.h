@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -11,7 +12,8 @@ class MainThreadQueue {
 public:
     void post(std::function<void()> work);
     /// Runs everything posted so far, in order; work posted meanwhile waits for the next drain.
-    void drain();
+    /// A piece of work that throws is reported to onError (when given) and the rest still runs.
+    void drain(const std::function<void(const std::string&)>& onError = {});
     std::size_t pending() const;
 
 private:

@@ -22,6 +22,7 @@
 #include "game/player/huan_ying.h"
 #include "game/player/pool_manger.h"
 #include "game/run/camera_ctrl.h"
+#include "game/run/end_total.h"
 #include "game/run/game_manger.h"
 #include "game/run/time_manger.h"
 
@@ -168,7 +169,7 @@ void Player::endOfRun() {
     if (!manager->Is_Model1) {
         manager->End_Game();
     } else if (!manager->Is_DiXiaShi) {
-        // The time-trial summary (End_Total.Start_end) takes the end here once it exists.
+        if (End_Total::end_total) End_Total::end_total->Start_end();
     } else {
         // The cellar's end panel (DixiaShi_End.Start_end) takes the end here once it exists.
     }

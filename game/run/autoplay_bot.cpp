@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/services/desktop_rewarded_video.h"
 #include "engine/input/input.h"
 #include "engine/services/main_thread_queue.h"
 #include "engine/services/random.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card.h"
 #include "game/cards/card_manger.h"
+#include "game/cards/draw_card_manger.h"
 #include "game/enemies/chilun_enemy.h"
 #include "game/enemies/cow.h"
 #include "game/enemies/di_ci.h"
@@ -32,6 +34,8 @@
 #include "game/run/game_manger.h"
 #include "game/run/go_next.h"
 #include "game/run/key_show.h"
+#include "game/run/total.h"
+#include "game/scenes/title_screen.h"
 
 namespace ladderfall {
 
@@ -46,9 +50,10 @@ constexpr float kCrowdReach = 1.3f;      // enemies this close count as a crowd
 constexpr float kStuckAfter = 0.8f;      // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
 
+constexpr float kEndPanelWatch = 7.0f;   // the panel slides in, the pointer sweeps, the card turns
+constexpr float kAdvertPatience = 20.0f; // a requested advert loads and plays within this
 constexpr float kTrapReach = 1.15f;      // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;    // hazards are given this much more room on the way
-constexpr float kOthersReach = 1.3f;     // enemies other than the one fought: keep out of their swing    // hazards are given this much more room on the way
 
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
@@ -63,6 +68,44 @@ bool lit(const MushroomBoom& mushroom) {
     return mushroom.iszbBoom || (bomb && playing(*bomb, "fuse"));
 }
 }  // namespace
+
+void AutoplayBot::onCreate() {
+    // It plays on through restarts and back from the end panel.
+    engine().keepAcrossLoads(object());
+}
+
+void AutoplayBot::playEndPanel(Game_Manger& run) {
+    // Real time: the run's clocks are stopped while the panel is up.
+    endWait_ += engine().time().unscaledDeltaTime;
+    // An advert on screen: watch it to the end, then close it for the reward.
+    if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
+        close && close->activeInHierarchy()) {
+        if (auto* button = close->get<engine::Button>()) button->press();
+        return;
+    }
+    if (engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
+        skip && skip->activeInHierarchy())
+        return;
+    if (endWait_ < kEndPanelWatch || !run.End_Panel) return;
+    auto* panel = run.End_Panel->get<Draw_card_Manger>();
+    if (!panel) return;
+    // The first death of a run is revived through the advert; later ones start over.
+    const bool firstDeath = panel->Ad_Num >= Draw_card_Manger::kRevivesPerRun;
+    if (firstDeath && !reviveAsked_ && panel->Ad_Contiune && panel->Ad_Contiune->interactable()) {
+        reviveAsked_ = true;
+        panel->Ad_Contiune->press();
+        return;
+    }
+    if (reviveAsked_ && endWait_ < kEndPanelWatch + kAdvertPatience) return;
+    if (panel->Restart) {
+        if (Total::total) {
+            earlierKills += Total::total->Emeny_num;
+            earlierCards += Total::total->Card_num;
+        }
+        panel->Restart->press();
+        endWait_ = -kEndPanelWatch;  // once: the new run loads at the end of the frame
+    }
+}
 
 void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
 
@@ -345,10 +388,23 @@ void AutoplayBot::update() {
     Game_Manger* run = Game_Manger::game_Manger;
     Player* hero = Player::Instace;
     const bool ended = run && run->Die_End;
-    if (ended && !wasEnded_) ++deaths;
+    if (ended && !wasEnded_) {
+        ++deaths;
+        endWait_ = 0;
+        reviveAsked_ = false;
+    }
     wasEnded_ = ended;
-    if (!run || !hero || ended) {
+    if (ended) {
         steer({});
+        playEndPanel(*run);
+        return;
+    }
+    if (!run || !hero) {
+        steer({});
+        // On the title screen: start a run.
+        if (auto* title = engine().findObjectOfType<TitleScreen>(); title && title->Start_Game &&
+                                                                      title->Start_Game->interactable())
+            title->Start_Game->press();
         return;
     }
     if (pressKeyPanel()) return;
@@ -356,14 +412,6 @@ void AutoplayBot::update() {
 
     const Vec2 me = flat(hero->transform().position());
     attackWait_ -= engine().time().deltaTime;
-
-    // The ladder first: a cleared floor is left at once.
-    if (GO_Next* ladder = GO_Next::Go_next; ladder && !ladder->tizi && ladder->CanNext && !ladder->isTiziAnim) {
-        // Aim at its middle rung: the trigger sits above the ladder's foot.
-        const Vec2 goal = flat(ladder->transform().position()) + Vec2{0, 0.6f};
-        steer(unstick(goal - me, me));
-        return;
-    }
 
     engine::SceneObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -380,11 +428,29 @@ void AutoplayBot::update() {
     View_manger* view = View_manger::Instace;
 
     // Standing in a trap's reach, a lit fuse's or a charge's: get out before anything else.
+    // A cleared floor is left at once: the ladder is where the bot heads.
+    GO_Next* ladder = GO_Next::Go_next;
+    const bool ladderUp = ladder && !ladder->tizi && ladder->CanNext && !ladder->isTiziAnim;
+    // Aim at its middle rung: the trigger sits above the ladder's foot.
+    const Vec2 ladderGoal = ladderUp ? flat(ladder->transform().position()) + Vec2{0, 0.6f} : me;
+
     bool inDanger = false, flee = false;
     const Vec2 push = dangerPush(me, 0, inDanger, flee);
     if (inDanger) {
         if (flee && view && view->Can_Jump && view->Move_button) view->Move_button->press();
-        steer(unstick(push, me));
+        // Out, sliding round toward the ladder rather than back and forth across the edge.
+        Vec2 way = push;
+        if (ladderUp && push.length() > 1e-4f) {
+            const Vec2 out = push * (1 / push.length());
+            const Vec2 toGoal = ladderGoal - me;
+            way = out + (toGoal - out * (toGoal.x * out.x + toGoal.y * out.y));
+        }
+        steer(unstick(way, me));
+        return;
+    }
+    if (ladderUp) {
+        bool near = false, unused = false;
+        steer(unstick(ladderGoal - me + dangerPush(me, kPathCaution, near, unused) * 3.0f, me));
         return;
     }
 
@@ -406,15 +472,8 @@ void AutoplayBot::update() {
         return;
     }
     const Vec2 enemyAt = flat(nearest->transform().position());
-    // The others are kept at arm's length while the nearest is fought: one blade at a time.
-    for (engine::SceneObject* enemy : enemies)
-        if (enemy != nearest) addDanger(flat(enemy->transform().position()), kOthersReach, false);
-    bool nearDanger = false, crowded = false;
-    const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, crowded);
-    if (nearDanger && crowd >= 2) {
-        steer(unstick(caution, me));
-        return;
-    }
+    bool nearDanger = false, unused = false;
+    const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, unused);
 
     // Hurt and crowded: sprint away from the nearest enemy.
     if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && view->Move_button) {

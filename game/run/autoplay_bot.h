@@ -15,6 +15,7 @@
 
 namespace ladderfall {
 
+class Game_Manger;
 class Key_Show;
 class Card_Manger;
 
@@ -22,10 +23,20 @@ class AutoplayBot : public engine::Component {
 public:
     /// Runs that ended while the bot played.
     int deaths = 0;
+    /// Kills and cards used in the runs it restarted, before the present one.
+    int earlierKills = 0;
+    int earlierCards = 0;
 
+    void onCreate() override;
     void update() override;
 
 private:
+    /// At a run's end: the first death of a run watches the advert and revives, later
+    /// deaths restart.
+    void playEndPanel(Game_Manger& run);
+    float endWait_ = 0;
+    bool reviveAsked_ = false;
+
     /// Plays the hand: rolls it out, drags one card to where it works (or to the bin), and
     /// rolls it back in when nothing is left worth playing. True while it has the controls.
     bool playCards();

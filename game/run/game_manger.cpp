@@ -5,8 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/services/random.h"
+#include "engine/tween/tween_kinds.h"
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
+#include "game/cards/draw_card_manger.h"
 #include "game/hub/game_view_type.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
@@ -23,7 +25,8 @@ namespace ladderfall {
 namespace {
 constexpr int kHubScene = 0;
 constexpr int kSecondMap = 4;
-constexpr int kBowWeapon = 5;  // the run tally's weapon kind of the bow
+constexpr int kBowWeapon = 5;       // the run tally's weapon kind of the bow
+constexpr float kEndPanelIn = 100;  // the end panel's local x once it has slid in
 }  // namespace
 
 // The kinds' names in kind order; the catalogue keeps the one list.
@@ -151,11 +154,18 @@ void Game_Manger::End_Game() {
     if (Die_End) return;  // the run has already ended; a second end would run the panel twice
     Die_End = true;
     if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::End_UI);
-    // The park-the-run button (View_manger's Save_Button) is hidden here once the save
-    // panel's controls exist.
+    // The park-the-run button (View_manger's Save_Button) is hidden here once runs can be
+    // parked; a failure in hiding it is to be swallowed, as it must never stop the end.
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
-    // Draw_card_Manger.CheakAD checks the revive advert here; then End_Panel slides to local
-    // x 100 in 1 s and its reward draw runs when the slide completes.
+    if (!End_Panel) return;
+    if (Draw_card_Manger* draw = End_Panel->get<Draw_card_Manger>()) draw->CheakAD();
+    // The draw runs once the panel is in; a panel gone by then (the scene left) draws nothing.
+    engine::Ref<engine::SceneObject> panel = End_Panel;
+    engine::killTweens(*End_Panel, engine::TweenKind::LocalMoveX);
+    engine::tweenLocalMoveX(*End_Panel, kEndPanelIn, 1).onComplete([panel] {
+        if (!panel) return;
+        if (Draw_card_Manger* draw = panel->get<Draw_card_Manger>()) draw->Draw_Reward();
+    });
 }
 
 // ---- cards

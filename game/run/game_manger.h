@@ -86,7 +86,9 @@ public:
     void Change_Player(Player_Type type);
     /// Picks the backdrop of the next floor; an ordinary backdrop never repeats the last one.
     void Game_Change_Scance();
-    /// Ends the main run: end flag, end interface, clocks stopped.
+    /// Ends the main run: end flag, end interface, clocks stopped, the revive checked, and
+    /// End_Panel slid in to local x 100 in 1 s, its reward draw running when it arrives.
+    /// Only the first call of a death counts.
     void End_Game();
 
     static bool Get_Luck(Card_Ctrl type);

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/services/rewarded_video.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
+#include "game/services/ad_settings.h"
+#include "game/services/rewarded_ad_link.h"
 
 namespace ladderfall {
 
@@ -16,8 +19,13 @@ void Scane_Mess::onCreate() {
         return;
     }
     Instate = this;
-    // The rewarded-video advertising SDK starts here, once per launch, and asks for a video
-    // for Ad_id on init success and failure alike (RewardedAdRequest will receive this).
+    // The advertising service starts here, once per launch (this record outlives every
+    // scene), and asks for a first video on start-up's success and failure alike, so the
+    // first advert button finds one ready.
+    Ad_id = mainPlacementId(engine().settings());
+    startRewardedVideo(*this, [this](bool, const std::string&) {
+        if (engine::RewardedVideo* ads = engine().rewardedVideo()) ads->load(Ad_id);
+    });
 }
 
 void Scane_Mess::onStart() {

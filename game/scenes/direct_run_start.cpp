@@ -23,6 +23,8 @@ void requestDirectRunStart(DirectRunOptions options) { pendingRequest() = std::m
 
 std::optional<DirectRunOptions> takeDirectRunStart() { return std::exchange(pendingRequest(), std::nullopt); }
 
+bool hasDirectRunStart() { return pendingRequest().has_value(); }
+
 void DirectRunStart::onStart() {
     engine().prefs().setInt("yinCoinNum", 0);
     if (Scane_Mess* record = Scane_Mess::Instate) {

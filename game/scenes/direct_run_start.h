@@ -24,6 +24,7 @@ struct DirectRunOptions {
 void requestDirectRunStart(DirectRunOptions options);
 /// Takes the pending request, if any (the main run's builder calls this).
 std::optional<DirectRunOptions> takeDirectRunStart();
+bool hasDirectRunStart();
 
 class DirectRunStart : public engine::Component {
 public:

@@ -41,6 +41,7 @@
 #include "game/run/total.h"
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/end_panel.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
@@ -48,6 +49,7 @@
 #include "game/scenes/scene_art.h"
 #include "game/scenes/trap_slot.h"
 #include "game/scenes/trap_templates.h"
+#include "game/scenes/ui_widgets.h"
 
 namespace ladderfall {
 
@@ -307,42 +309,6 @@ Hero buildHero(Engine& e) {
 
 // ---------------------------------------------------------------- the interface
 
-SceneObject& uiObject(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size) {
-    SceneObject& o = e.create(name, &parent);
-    o.transform().setLocalPosition(at);
-    RectTransform::of(o).size = size;
-    return o;
-}
-
-Image& uiImage(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& sprite,
-               bool catchesPointer = false) {
-    SceneObject& o = uiObject(e, name, parent, at, size);
-    auto& image = o.add<Image>();
-    image.sprite = artSprite(sprite);
-    image.raycastTarget = catchesPointer;
-    return image;
-}
-
-Text& uiText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
-             int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter) {
-    SceneObject& o = uiObject(e, name, parent, at, size);
-    auto& t = o.add<Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.alignment = alignment;
-    t.raycastTarget = false;
-    return t;
-}
-
-Button& uiButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& face,
-                 const std::string& icon = {}) {
-    Image& image = uiImage(e, name, parent, at, size, face, true);
-    auto& button = image.object().add<Button>();
-    button.targetGraphic = &image;
-    if (!icon.empty()) uiImage(e, name + "_icon", image.object(), {0, 0}, size * 0.55f, icon);
-    return button;
-}
-
 Joystick& uiJoystick(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
                      Joystick::Mode mode) {
     // A floating stick's area is wide and invisible; its ring appears under the finger.
@@ -365,14 +331,8 @@ Joystick& uiJoystick(Engine& e, const std::string& name, SceneObject& parent, Ve
     return stick;
 }
 
-SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {
-    Image& back = uiImage(e, name, parent, {0, 0}, size, "ui/panel", true);  // a panel catches the pointer behind it
-    back.color = Color{1, 1, 1, 0.95f};
-    back.object().setActive(false);
-    return back.object();
-}
-
-void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject>& bannerOut, Key_Show*& keyShowOut) {
+void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject>& bannerOut, Key_Show*& keyShowOut,
+                    Ref<SceneObject>& endLayerOut) {
     SceneObject& canvasObject = e.create("Canvas");
     canvasObject.add<Canvas>();
     SceneObject& canvas = canvasObject;
@@ -480,6 +440,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     endLayer.color = Color{0, 0, 0, 0.55f};
     endLayer.object().setActive(false);
     views.End_UI = &endLayer.object();
+    endLayerOut = &endLayer.object();
     // The discard bin, lower left: a card dropped there is thrown away.
     SceneObject& binGroup = uiObject(e, "Laji", canvas, {0, 0}, {1, 1});
     Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/ring");
@@ -548,7 +509,8 @@ void buildScene(Engine& e) {
 
     Ref<SceneObject> banner;
     Key_Show* keyShow = nullptr;
-    buildInterface(e, hero, *camera.get<Camera>(), banner, keyShow);
+    Ref<SceneObject> endLayer;
+    buildInterface(e, hero, *camera.get<Camera>(), banner, keyShow, endLayer);
 
     SceneObject& key = spriteObject(e, "DiJiao_Key", "prop/key/0", {0, 0.4f, 0}, kLadderOrder);
     key.add<Rigidbody>(BodyType::Kinematic);
@@ -576,6 +538,7 @@ void buildScene(Engine& e) {
     run.fool2 = room.ground2;
     run.xianzhi1 = room.walls1;
     run.xianzhi2 = room.walls2;
+    buildEndPanel(e, *endLayer, run);
 
     auto& floors = e.create("Ctrl_Creat").add<Ctrl_Creat>();
     floors.NowLevel_text = banner;

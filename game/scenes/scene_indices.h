@@ -1,5 +1,6 @@
 #pragma once
-// The scenes by build index. The hub is 0; the main run, the climb through the floors, is 1.
+// The scenes by build index. The hub is 0 (a title screen until the hub castle is built);
+// the main run, the climb through the floors, is 1.
 
 namespace ladderfall {
 

@@ -169,6 +169,13 @@ TEST(Lifecycle, ScenesLoadAtTheEndOfTheFrameAndOneObjectSurvives) {
     EXPECT_EQ(e.find("hub-thing"), nullptr);
     EXPECT_NE(e.find("run-thing"), nullptr);
     EXPECT_TRUE(keptRef);
+    // A scene left with its clocks stopped (a run's end, a pause) does not freeze the next.
+    e.worldClock().timeScale = 0;
+    e.heroClock().timeScale = 0.035f;
+    e.loadScene("Hub");
+    e.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(e.worldClock().timeScale, 1);
+    EXPECT_FLOAT_EQ(e.heroClock().timeScale, 1);
     EXPECT_THROW(e.loadScene(7), std::invalid_argument);
     EXPECT_THROW(e.loadScene("Nowhere"), std::invalid_argument);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/services/debug_log.h"
 
 TEST(MainThreadQueue, WorkPostedFromAnotherThreadRunsOnTheNextFrameInOrder) {
     engine::Engine e;
@@ -24,4 +26,14 @@ TEST(MainThreadQueue, WorkPostedFromAnotherThreadRunsOnTheNextFrameInOrder) {
     e.step(1.0f / 60);
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(onMain);
+}
+
+TEST(MainThreadQueue, WorkThatThrowsIsLoggedAndTheRestStillRuns) {
+    engine::Engine e;
+    int ran = 0;
+    e.mainThread().post([] { throw std::runtime_error("reward went wrong"); });
+    e.mainThread().post([&] { ++ran; });
+    e.step(1.0f / 60);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(e.log().contains("reward went wrong"));
 }

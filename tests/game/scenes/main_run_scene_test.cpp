@@ -101,7 +101,8 @@ TEST_F(MainRun, TheAutoplayBotClearsFloorsAndClimbs) {
     h.seconds(90);
     EXPECT_GE(Game_Manger::game_Manger->Now_Level, 3) << "kills " << Total::total->Emeny_num;
     EXPECT_GE(Total::total->Emeny_num, 2);
-    EXPECT_EQ(bot.deaths, Game_Manger::game_Manger->Die_End ? 1 : 0);
+    // A death is revived through the advert or restarted: only the last can still be showing.
+    EXPECT_GE(bot.deaths, Game_Manger::game_Manger->Die_End ? 1 : 0);
     expectNoErrors();
 }
 

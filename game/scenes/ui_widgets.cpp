@@ -1,0 +1,59 @@
+#include "game/scenes/ui_widgets.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scenes/scene_art.h"
+
+namespace ladderfall {
+
+using namespace engine;
+
+SceneObject& uiObject(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size) {
+    SceneObject& o = e.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    RectTransform::of(o).size = size;
+    return o;
+}
+
+Image& uiImage(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& sprite,
+               bool catchesPointer) {
+    SceneObject& o = uiObject(e, name, parent, at, size);
+    auto& image = o.add<Image>();
+    image.sprite = artSprite(sprite);
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+Text& uiText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
+             int fontSize, TextAlignment alignment) {
+    SceneObject& o = uiObject(e, name, parent, at, size);
+    auto& t = o.add<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& uiButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& face,
+                 const std::string& icon) {
+    Image& image = uiImage(e, name, parent, at, size, face, true);
+    auto& button = image.object().add<Button>();
+    button.targetGraphic = &image;
+    const float side = std::min(size.x, size.y) * 0.55f;  // square on a wide face too
+    if (!icon.empty()) uiImage(e, name + "_icon", image.object(), {0, 0}, {side, side}, icon);
+    return button;
+}
+
+SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {
+    Image& back = uiImage(e, name, parent, {0, 0}, size, "ui/panel", true);
+    back.color = Color{1, 1, 1, 0.95f};
+    back.object().setActive(false);
+    return back.object();
+}
+
+}  // namespace ladderfall

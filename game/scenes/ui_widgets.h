@@ -1,0 +1,33 @@
+#pragma once
+// The scenes' interface pieces: a placed object, an image, a text, a button with an icon
+// and a hidden panel, each made under a parent at a canvas point with a size.
+
+#include <string>
+
+#include "engine/core/math_types.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class Button;
+class Engine;
+class Image;
+class SceneObject;
+}  // namespace engine
+
+namespace ladderfall {
+
+engine::SceneObject& uiObject(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                              engine::Vec2 size);
+/// An image that lets the pointer through unless it catches it (a button, a panel's back).
+engine::Image& uiImage(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                       engine::Vec2 size, const std::string& sprite, bool catchesPointer = false);
+engine::Text& uiText(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                     engine::Vec2 size, const std::string& text, int fontSize,
+                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+/// A button on a face sprite; an icon, when given, sits square in its middle.
+engine::Button& uiButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                         engine::Vec2 size, const std::string& face, const std::string& icon = {});
+/// A panel back that catches the pointer behind it, hidden until opened.
+engine::SceneObject& panel(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 size);
+
+}  // namespace ladderfall
