@@ -18,6 +18,7 @@
 #include "game/enemies/emeny_ctrl.h"
 #include "game/enemies/enemy_life.h"
 #include "game/enemies/normal_enemy.h"
+#include "game/enemies/pingzi.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/run/autoplay_bot.h"
@@ -59,6 +60,13 @@ std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> fl
     return e;
 }
 
+/// The floor's fighters: what carries the enemy tag, less the room's jars.
+int fighters(const engine::Engine& e) {
+    int n = 0;
+    for (engine::SceneObject* o : e.findAllWithTag("Emeny")) n += o->get<Pingzi>() ? 0 : 1;
+    return n;
+}
+
 /// Nothing on the floor can fall: the frame is measured with the fight going on.
 void makeUnbreakable(engine::Engine& e) {
     constexpr int kEndless = 1 << 30;
@@ -77,7 +85,7 @@ std::unique_ptr<engine::Engine> lateFloorFight(bool bot) {
     auto e = botRun(7, 47, bot);
     for (int i = 0; i < 120; ++i) e->step(kFrame);  // placement happens 1.5 s in
     Ctrl_Creat* floors = Ctrl_Creat::ctrl;
-    int enemies = static_cast<int>(e->findAllWithTag("Emeny").size());
+    int enemies = fighters(*e);
     const int roster[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
     for (std::size_t slot = 0; enemies < 8 && floors && slot < floors->Pos.size(); ++slot, ++enemies)
         PoolManger::Release(kEnemyTypes[static_cast<std::size_t>(roster[slot % std::size(roster)])],
@@ -94,14 +102,14 @@ std::unique_ptr<engine::Engine> lateFloorFight(bool bot) {
 void BM_LateFloorFrame(benchmark::State& state) {
     auto e = lateFloorFight(false);
     for (auto _ : state) e->step(kFrame);
-    state.counters["enemies"] = static_cast<double>(e->findAllWithTag("Emeny").size());
+    state.counters["enemies"] = fighters(*e);
 }
 BENCHMARK(BM_LateFloorFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LateFloorFrameWithBot(benchmark::State& state) {
     auto e = lateFloorFight(true);
     for (auto _ : state) e->step(kFrame);
-    state.counters["enemies"] = static_cast<double>(e->findAllWithTag("Emeny").size());
+    state.counters["enemies"] = fighters(*e);
 }
 BENCHMARK(BM_LateFloorFrameWithBot)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,7 @@ void AnimationSystem::advance() {
     // Those that join during the pass start next frame.
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Animator* a = animators_[i]) a->advance(dt * Clock::scaleOf(a->object()));
+        if (Animator* a = animators_[i]) a->advance(dt * (a->clock_ ? a->clock_->timeScale() : 1.0f));
     if (holes_) compact();
 }
 

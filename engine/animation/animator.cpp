@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animation_system.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,6 +37,7 @@ void Animator::setController(AnimatorControllerRef controller) {
 
 void Animator::onEnable() {
     reset();
+    clock_ = object().getInParent<Clock>();
     engine().animation().add(*this);
 }
 

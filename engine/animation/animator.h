@@ -27,6 +27,7 @@
 namespace engine {
 
 class AnimationSystem;
+class Clock;
 class SpriteRenderer;
 
 class Animator : public Component {
@@ -108,6 +109,7 @@ private:
     bool fresh_ = false;     // just entered: an event at exactly time_ is still due
     std::uint32_t entries_ = 0;  // counts state entries, so an advance notices a handler's play()
     Ref<SpriteRenderer> renderer_;
+    Ref<Clock> clock_;  // its object's clock, found once it is enabled (the tree is whole by then)
     AnimationSystem* system_ = nullptr;  // set while registered
     std::size_t systemIndex_ = 0;
 };

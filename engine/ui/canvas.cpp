@@ -92,4 +92,13 @@ Vec2 Canvas::worldToCanvas(Engine& engine, Vec3 world) {
     return {(viewportPoint.x - 0.5f) * kReferenceWidth, (viewportPoint.y - 0.5f) * kReferenceHeight};
 }
 
+Affine Canvas::worldToCanvasMatrix(const Engine& engine) {
+    const Camera* camera = Camera::main(engine);
+    const Vec3 centre = camera ? camera->transform().position() : Vec3{};
+    const float viewHeight = camera ? camera->viewHeight() : kRestOrthographicSize * 2;
+    // The camera's view spans the reference area exactly: one world unit is this many points.
+    const float k = kReferenceHeight / viewHeight;
+    return Affine::compose({-centre.x * k, -centre.y * k, 0}, {0, 0, 0}, {k, k, 1});
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ public:
 
     /// Higher draws later and takes pointers first; ties keep creation order.
     int sortingOrder = 0;
+    /// A world-space canvas lays its widgets out in the world rather than on the screen: its
+    /// own transform places and scales it like any object's, and the main camera carries it
+    /// to the screen, so bars, labels and numbers follow what they belong to. Drawn with the
+    /// interface, over the sprites.
+    bool worldSpace = false;
 
     /// The active, enabled canvases from the bottom one to the top one.
     static std::vector<Canvas*> sorted(Engine& engine);
@@ -53,6 +59,8 @@ public:
     /// Through the main camera; without one, a camera at the origin with its resting size 6.
     static Vec3 canvasToWorld(Engine& engine, Vec2 canvas);
     static Vec2 worldToCanvas(Engine& engine, Vec3 world);
+    /// The same as a matrix, for the orthographic main camera (or the resting one without it).
+    static Affine worldToCanvasMatrix(const Engine& engine);
     static Vec3 screenToWorld(Engine& engine, Vec2 screen) {
         return canvasToWorld(engine, screenToCanvas(engine, screen));
     }

@@ -18,15 +18,18 @@ Rect RectTransform::localRect() const { return {-pivot.x * size.x, -pivot.y * si
 Affine RectTransform::canvasMatrixOf(const SceneObject& object) {
     std::vector<const SceneObject*> chain;  // the object, then its parents
     std::size_t count = 0;                  // how many of them sit below the outermost canvas
-    bool underCanvas = false;
+    const Canvas* outermost = nullptr;
     for (const SceneObject* o = &object; o; o = o->parent()) {
-        if (o->get<Canvas>()) {
+        if (const Canvas* c = o->get<Canvas>()) {
             count = chain.size();
-            underCanvas = true;
+            outermost = c;
         }
         chain.push_back(o);
     }
-    if (!underCanvas) count = chain.size();
+    // A world-space canvas sits in the world: through the camera from its world matrix.
+    if (outermost && outermost->worldSpace)
+        return Canvas::worldToCanvasMatrix(object.engine()) * object.transform().worldMatrix();
+    if (!outermost) count = chain.size();
     Affine m;
     for (std::size_t i = count; i-- > 0;) m = m * chain[i]->transform().localMatrix();
     return m;

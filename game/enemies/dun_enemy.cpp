@@ -31,8 +31,6 @@ constexpr float kBarShowSeconds = 0.01f;
 constexpr float kFlashDelay = 0.08f;
 constexpr float kHealthFlashLength = 0.01f;
 constexpr float kShieldFlashLength = 0.05f;
-constexpr float kHealthBarStep = 0.003f;
-constexpr float kShieldBarStep = 0.0006f;
 constexpr float kFillSeconds = 0.1f;
 constexpr float kBufferSeconds = 0.2f;
 constexpr float kHealthFadeSeconds = 5;
@@ -65,6 +63,7 @@ void Dun_Enemy::onCreate() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
     onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
     onAnimationEvent("Can_Trun_Set_True", [this] { Can_Trun_Set_True(); });
+    bars_.remember({boold.get(), boold_huanchong.get(), dun[1].get(), dun[2].get()});
     lived_ = true;
 }
 
@@ -91,6 +90,8 @@ void Dun_Enemy::Defet() {
     Dun_num = kResetShield;
     Heath = kResetHeath;
     CanMove = true;
+    // Full health and shield show as full bars again.
+    bars_.restore();
 }
 
 void Dun_Enemy::update() {

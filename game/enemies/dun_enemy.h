@@ -14,6 +14,7 @@
 #include "engine/core/sequence.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "game/enemies/bar_scales.h"
 #include "game/enemies/enemy.h"
 
 namespace ladderfall {
@@ -47,6 +48,10 @@ public:
     /// Shield bar: background, buffer fill, fill.
     std::array<engine::Ref<engine::Image>, 3> dun;
 
+    /// What each blow takes off the health bar and the shield bar's x scale.
+    static constexpr float kHealthBarStep = 0.003f;
+    static constexpr float kShieldBarStep = 0.0006f;
+
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
@@ -70,6 +75,7 @@ private:
     void knockBack(float to);
     bool facesHero() const;
 
+    BarScales bars_;
     bool lived_ = false;
     bool putAway_ = false;
 };

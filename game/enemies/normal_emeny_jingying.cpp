@@ -27,6 +27,7 @@ constexpr float kFlashLength = 0.01f;
 }  // namespace
 
 void NormalEmenyJingying::registerEvents() {
+    bars_.remember({boold.get(), boold_huanchong.get()});
     onAnimationEvent("DO_True", [this] { DO_True(); });
     onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
@@ -62,7 +63,10 @@ engine::Sequence NormalEmenyJingying::attackCooldown() {
     CandoAtt = true;
 }
 
-void NormalEmenyJingying::Defet() { Heath = 5; }
+void NormalEmenyJingying::Defet() {
+    Heath = 5;
+    bars_.restore();  // a full health shows as a full bar again
+}
 
 void NormalEmenyJingying::Destory_Enemy() {
     // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial exists.
@@ -75,7 +79,6 @@ void NormalEmenyJingying::Destory_Enemy() {
 namespace {
 constexpr float kRageSpeed = 3.5f;
 constexpr float kBarShow = 0.01f;
-constexpr float kBarStep = 0.0012857142f;  // every blow moves the bars by the same step
 constexpr float kBarFill = 0.1f;
 constexpr float kBarBuffer = 0.2f;
 constexpr float kBarHide = 5;

@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "game/enemies/bar_scales.h"
 #include "game/enemies/enemy_life.h"
 
 #include "engine/ui/image.h"
@@ -29,6 +30,9 @@ public:
     engine::Ref<engine::Image> boold_huanchong;  ///< health-bar buffer fill
     engine::Ref<engine::Text> name;              ///< the label above it
 
+    /// Every blow moves the bars by the same step, whatever the damage.
+    static constexpr float kBarStep = 0.0012857142f;
+
     void update() override;
 
     void Injurd(int num, bool isCard) override;
@@ -43,6 +47,7 @@ private:
     engine::Sequence attackCooldown();
     engine::Sequence hitFlash();
     void face(bool left);
+    BarScales bars_;
 
 };
 

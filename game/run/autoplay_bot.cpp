@@ -1,5 +1,6 @@
 #include "game/run/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,7 @@
 #include "game/enemies/fire_move.h"
 #include "game/enemies/huoqiu.h"
 #include "game/enemies/mushroom_boom.h"
+#include "game/enemies/pingzi.h"
 #include "game/enemies/small_emeny.h"
 #include "game/enemies/xu_kong_xianjing.h"
 #include "game/hub/view_manger.h"
@@ -183,6 +185,18 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
     }
 }
 
+Vec2 AutoplayBot::slideOut(Vec2 push, Vec2 toGoal) {
+    const float pushLength = push.length(), goalLength = toGoal.length();
+    if (pushLength < 1e-4f) return push;
+    const Vec2 out = push * (1 / pushLength);
+    if (goalLength < 1e-4f) return out;
+    Vec2 g = toGoal * (1 / goalLength);
+    // Of the way to the goal, only what does not lead back in.
+    const float in = g.x * out.x + g.y * out.y;
+    if (in < 0) g = g - out * in;
+    return out * 0.7f + g;
+}
+
 Vec2 AutoplayBot::dangerPush(Vec2 me, float margin, bool& inside, bool& sprint) const {
     Vec2 push{};
     inside = false;
@@ -280,10 +294,18 @@ Use useOf(Card_Ctrl kind, int health, bool enemies) {
             return Use::Bin;
     }
 }
+
+/// What is worth a card: the enemies, not the room's jars.
+std::vector<engine::SceneObject*> foes(const engine::Engine& e) {
+    std::vector<engine::SceneObject*> out;
+    for (engine::SceneObject* o : e.findAllWithTag("Emeny"))
+        if (!o->get<Pingzi>()) out.push_back(o);
+    return out;
+}
 }  // namespace
 
 bool AutoplayBot::worthPlaying(const Card_Manger& hand) const {
-    const bool enemies = engine().findWithTag("Emeny") != nullptr;
+    const bool enemies = !foes(engine()).empty();
     const int health = Player::Instace ? Player::Instace->Heath : 0;
     for (const auto& ref : hand.Cards)
         if (const Card* card = ref ? ref->get<Card>() : nullptr; card && useOf(card->card_Catrl, health, enemies) != Use::Keep)
@@ -295,7 +317,7 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
     Player* hero = Player::Instace;
     engine::SceneObject* target = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (engine::SceneObject* enemy : engine().findAllWithTag("Emeny")) {
+    for (engine::SceneObject* enemy : foes(engine())) {
         const float d = (enemy->transform().position() - hero->transform().position()).length();
         if (d < best) {
             best = d;
@@ -335,6 +357,7 @@ bool AutoplayBot::playCards() {
             steer({});
             hand->Card_rool_out->press();
             handPhase_ = HandPhase::Opening;
+            dragsThisTime_ = 0;
             return true;
         case HandPhase::Opening:
         case HandPhase::Settling:
@@ -345,7 +368,9 @@ bool AutoplayBot::playCards() {
                 return false;
             }
             if (!hand->Cando_Button) return true;  // the fan is still opening
-            if (startDrag(*hand)) {
+            // A card that will not go where it is dragged comes back: a few tries, then on with the fight.
+            if (dragsThisTime_ < Card_Manger::kMaxCards && startDrag(*hand)) {
+                ++dragsThisTime_;
                 handPhase_ = HandPhase::Dragging;
             } else {
                 hand->Card_rool_out->press();
@@ -407,6 +432,7 @@ void AutoplayBot::update() {
             title->Start_Game->press();
         return;
     }
+    bestFloor = std::max(bestFloor, run->Now_Level);
     if (pressKeyPanel()) return;
     if (playCards()) return;
 
@@ -427,33 +453,10 @@ void AutoplayBot::update() {
     gatherDangers(enemies, hazards);
     View_manger* view = View_manger::Instace;
 
-    // Standing in a trap's reach, a lit fuse's or a charge's: get out before anything else.
-    // A cleared floor is left at once: the ladder is where the bot heads.
+    // Where it wants to be: at the ladder once the floor is cleared, else beside the nearest
+    // enemy worth a blow, else in the middle of the room.
     GO_Next* ladder = GO_Next::Go_next;
     const bool ladderUp = ladder && !ladder->tizi && ladder->CanNext && !ladder->isTiziAnim;
-    // Aim at its middle rung: the trigger sits above the ladder's foot.
-    const Vec2 ladderGoal = ladderUp ? flat(ladder->transform().position()) + Vec2{0, 0.6f} : me;
-
-    bool inDanger = false, flee = false;
-    const Vec2 push = dangerPush(me, 0, inDanger, flee);
-    if (inDanger) {
-        if (flee && view && view->Can_Jump && view->Move_button) view->Move_button->press();
-        // Out, sliding round toward the ladder rather than back and forth across the edge.
-        Vec2 way = push;
-        if (ladderUp && push.length() > 1e-4f) {
-            const Vec2 out = push * (1 / push.length());
-            const Vec2 toGoal = ladderGoal - me;
-            way = out + (toGoal - out * (toGoal.x * out.x + toGoal.y * out.y));
-        }
-        steer(unstick(way, me));
-        return;
-    }
-    if (ladderUp) {
-        bool near = false, unused = false;
-        steer(unstick(ladderGoal - me + dangerPush(me, kPathCaution, near, unused) * 3.0f, me));
-        return;
-    }
-
     for (engine::SceneObject* enemy : enemies) {
         // Nothing to gain from a ghost between its pulses, a napping sleeper or a lit mushroom.
         const Known k = classify(*enemy);
@@ -467,36 +470,47 @@ void AutoplayBot::update() {
             nearest = enemy;
         }
     }
-    if (!nearest) {
-        steer(unstick(Vec2{0, -0.5f} - me, me));  // wait in the middle for the next floor
-        return;
-    }
-    const Vec2 enemyAt = flat(nearest->transform().position());
-    bool nearDanger = false, unused = false;
-    const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, unused);
-
-    // Hurt and crowded: sprint away from the nearest enemy.
-    if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && view->Move_button) {
-        steer(me - enemyAt);
-        view->Move_button->press();
-        return;
-    }
+    const Vec2 enemyAt = nearest ? flat(nearest->transform().position()) : me;
     // Fight from the side: the blade strikes ahead of the hero and each blow throws the
     // enemy back, so standing and swinging beats stepping in and out.
     const float side = me.x < enemyAt.x ? -1.0f : 1.0f;
-    const Vec2 post = enemyAt + Vec2{side * kStandOff, 0};
-    const Vec2 toPost = post - me;
-    const float dx = std::abs(enemyAt.x - me.x);
-    const float dy = std::abs(enemyAt.y - me.y);
-    if (dx < kBladeAhead && dy < kBladeAbove) {
-        steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
-        if (attackWait_ <= 0 && view && view->Att_button) {
-            view->Att_button->press();
-            attackWait_ = kAttackEvery;
-        }
+    Vec2 goal{0, -0.5f};
+    if (ladderUp)
+        goal = flat(ladder->transform().position()) + Vec2{0, 0.6f};  // its middle rung: the trigger sits high
+    else if (nearest)
+        goal = enemyAt + Vec2{side * kStandOff, 0};
+
+    // Standing in a trap's reach, a lit fuse's or a charge's: out before anything else,
+    // sliding round toward the goal rather than back and forth across the edge.
+    bool inDanger = false, flee = false;
+    const Vec2 push = dangerPush(me, 0, inDanger, flee);
+    if (inDanger) {
+        if (flee && view && view->Can_Jump && view->Move_button) view->Move_button->press();
+        steer(unstick(slideOut(push, goal - me), me));
         return;
     }
-    steer(unstick(toPost * 2.5f + caution * 3.0f, me));
+
+    if (!ladderUp && nearest) {
+        // Hurt and crowded: sprint away from the nearest enemy.
+        if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && view->Move_button) {
+            steer(me - enemyAt);
+            view->Move_button->press();
+            return;
+        }
+        const float dx = std::abs(enemyAt.x - me.x);
+        const float dy = std::abs(enemyAt.y - me.y);
+        if (dx < kBladeAhead && dy < kBladeAbove) {
+            steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
+            if (attackWait_ <= 0 && view && view->Att_button) {
+                view->Att_button->press();
+                attackWait_ = kAttackEvery;
+            }
+            return;
+        }
+    }
+    bool nearDanger = false, unused = false;
+    const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, unused);
+    steer(unstick((goal - me) * 2.5f + caution * 3.0f, me));
 }
 
 }  // namespace ladderfall

@@ -26,6 +26,8 @@ public:
     /// Kills and cards used in the runs it restarted, before the present one.
     int earlierKills = 0;
     int earlierCards = 0;
+    /// The highest floor any of its runs reached.
+    int bestFloor = 0;
 
     void onCreate() override;
     void update() override;
@@ -57,6 +59,8 @@ private:
     void addDanger(engine::Vec2 at, float radius, bool sprint);
     /// Which way away from the dangers within their radius + margin, weighted by closeness.
     engine::Vec2 dangerPush(engine::Vec2 me, float margin, bool& inside, bool& sprint) const;
+    /// Out of a danger along `push`, keeping what of the way to the goal does not lead back in.
+    static engine::Vec2 slideOut(engine::Vec2 push, engine::Vec2 toGoal);
     std::vector<Danger> dangers_;
 
     // What the bot knows of each enemy and hazard it has seen, so it asks once.
@@ -75,6 +79,7 @@ private:
     enum class HandPhase { Idle, Opening, Dragging, Settling, Closing };
     HandPhase handPhase_ = HandPhase::Idle;
     int dragFrame_ = 0;
+    int dragsThisTime_ = 0;  // drags since the hand was rolled out
     engine::Vec2 dragFrom_{}, dragTo_{};
     float handWait_ = 0;
     int keyPanelSearch_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,7 @@
 #include "game/enemies/normal_enemy.h"
 #include "game/enemies/small_emeny.h"
 #include "game/enemies/venom.h"
+#include "game/run/move_ip_text.h"
 #include "game/run/time_des.h"
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hitbox_switch.h"
@@ -49,6 +51,10 @@ std::string deathEffectOf(const std::string& kindTemplate) { return kindTemplate
 
 namespace {
 using namespace engine;
+
+// World-space canvases: a hundredth of a unit to the point, under the screen's interface.
+constexpr float kWorldCanvasScale = 0.01f;
+constexpr int kWorldCanvasOrder = -10;
 
 // ---------------------------------------------------------------- clips
 
@@ -196,21 +202,37 @@ void swingVolume(SceneObject& root, Vec2 at, Vec2 size) {
     root.add<HitboxSwitch>().hitbox = &volume;
 }
 
-/// A bar of three world-space images (background, buffer, fill) above the body.
-std::array<Image*, 3> bar(SceneObject& root, const std::string& name, float y, Color fill) {
+/// A bar of three images (background, buffer, fill) on a small world-space canvas over
+/// the body, a hundredth of a unit to the point: unseen until a hit shows it. The buffer
+/// and the fill are mirrored and shrink toward the bar's right end: each blow adds its step
+/// to their x scale, so a bar of `blows` steps is empty when the last one lands.
+std::array<Image*, 3> bar(SceneObject& root, const std::string& name, float y, Color fill, int blows, float step) {
+    constexpr Vec2 kSize{80, 10};
     Engine& e = root.engine();
     SceneObject& group = e.create(name, &root);
     group.transform().setLocalPosition({0, y, 0});
+    group.transform().setLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
+    auto& canvas = group.add<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = kWorldCanvasOrder;
     std::array<Image*, 3> images{};
-    const std::array<Color, 3> colours{Color{0.1f, 0.08f, 0.12f, 0}, Color{1, 1, 1, 0}, fill};
+    const std::array<Color, 3> colours{Color{0.1f, 0.08f, 0.12f, 1}, Color{1, 1, 1, 1}, fill};
     const std::array<const char*, 3> parts{"back", "buffer", "fill"};
+    const float full = static_cast<float>(blows) * step;
     for (std::size_t i = 0; i < 3; ++i) {
         SceneObject& o = e.create(parts[i], &group);
-        RectTransform::of(o).size = {0.8f, 0.1f};
-        o.transform().setLocalScale({1, 1, 1});
+        auto& rect = RectTransform::of(o);
+        if (i == 0) {
+            rect.size = kSize;
+        } else {
+            rect.size = {kSize.x / full, kSize.y};
+            rect.pivot = {0, 0.5f};
+            o.transform().setLocalPosition({kSize.x / 2, 0, 0});
+            o.transform().setLocalScale({-full, 1, 1});
+        }
         auto& image = o.add<Image>();
         image.sprite = artSprite("ui/bar/fill");
-        image.color = Color{colours[i].r, colours[i].g, colours[i].b, 0};  // shown only after a hit
+        image.color = Color{colours[i].r, colours[i].g, colours[i].b, 0};
         image.raycastTarget = false;
         images[i] = &image;
     }
@@ -228,6 +250,7 @@ void buildNormal(SceneObject& root) {
     enemyBody(root, {"enemy", {0.7f, 0.9f}, meleeController("enemy", true)});
     auto& enemy = withDeath<Normal_Enemy>(root, kNormalEnemyTemplate);
     enemy.speed = 1.5f;
+    enemy.Text_Shanghai = kDamageNumberTemplate;
     swingVolume(root, {0.5f, 0}, {0.6f, 0.7f});
 }
 
@@ -255,11 +278,11 @@ void buildShield(SceneObject& root) {
     shieldSprite.sortingOrder = draw_order::kWeapon;
     enemy.Dun = &shield;
     enemy.dunmat = shieldSprite.ownMaterial();
-    const auto health = bar(root, "Heath_Bar", 0.75f, Color{0.87f, 0.29f, 0.24f, 1});
+    const auto health = bar(root, "Heath_Bar", 0.75f, Color{0.87f, 0.29f, 0.24f, 1}, 3, Dun_Enemy::kHealthBarStep);
     enemy.back = health[0];
     enemy.boold_huanchong = health[1];
     enemy.boold = health[2];
-    const auto guard = bar(root, "Dun_Bar", 0.88f, Color{0.6f, 0.69f, 0.77f, 1});
+    const auto guard = bar(root, "Dun_Bar", 0.88f, Color{0.6f, 0.69f, 0.77f, 1}, 10, Dun_Enemy::kShieldBarStep);
     enemy.dun = {guard[0], guard[1], guard[2]};
     swingVolume(root, {0.5f, 0}, {0.6f, 0.7f});
 }
@@ -269,16 +292,22 @@ void buildElite(SceneObject& root) {
     enemyBody(root, {"elite", {0.8f, 1.0f}, meleeController("elite", true)});
     auto& enemy = withDeath<NormalEmenyJingying>(root, kEliteTemplate);
     enemy.speed = 1.6f;
-    const auto health = bar(root, "Heath_Bar", 0.8f, Color{0.87f, 0.29f, 0.24f, 1});
+    const auto health =
+        bar(root, "Heath_Bar", 0.8f, Color{0.87f, 0.29f, 0.24f, 1}, 5, NormalEmenyJingying::kBarStep);
     enemy.back = health[0];
     enemy.boold_huanchong = health[1];
     enemy.boold = health[2];
+    // The label is its own small world-space canvas: the elite flips its scale with the body.
     SceneObject& label = e.create("name", &root);
     label.transform().setLocalPosition({0, 0.95f, 0});
-    RectTransform::of(label).size = {200, 60};
+    label.transform().setLocalScale({0.002612652f, 0.002612652f, 0});
+    auto& labelCanvas = label.add<Canvas>();
+    labelCanvas.worldSpace = true;
+    labelCanvas.sortingOrder = kWorldCanvasOrder;
+    RectTransform::of(label).size = {400, 120};
     auto& text = label.add<Text>();
     text.text = "精英";
-    text.fontSize = 40;
+    text.fontSize = 110;
     text.raycastTarget = false;
     enemy.name = &text;
     swingVolume(root, {0.55f, 0}, {0.7f, 0.8f});
@@ -391,6 +420,16 @@ void buildGasCloud(SceneObject& root) {
     root.add<毒气伤害>();
 }
 
+/// A damage number: it rises and fades on the damage canvas.
+void buildDamageNumber(SceneObject& root) {
+    RectTransform::of(root).size = {200, 80};
+    auto& text = root.add<Text>();
+    text.fontSize = 56;
+    text.color = Color{1, 0.35f, 0.3f, 1};
+    text.raycastTarget = false;
+    root.add<Move_Ip_Text>();
+}
+
 /// A pooled effect that plays its clip once and hides a second later.
 void buildPooledEffect(SceneObject& root, const std::string& clip) {
     effectSprite(root, clip, draw_order::kActor - 1);
@@ -426,9 +465,18 @@ void registerEnemyTemplates(Engine& e) {
         e.addTemplate(deathEffectOf(kind), [clipName](SceneObject& root) { buildPooledEffect(root, clipName); });
     }
     e.addTemplate(kSawSparkTemplate, [](SceneObject& root) { buildPooledEffect(root, "fx/spark"); });
+    e.addTemplate(kDamageNumberTemplate, buildDamageNumber);
     e.addTemplate(kMageFireTemplate, buildMageFire);
     e.addTemplate(kPoisonGlobTemplate, buildPoisonGlob);
     e.addTemplate(kGasCloudTemplate, buildGasCloud);
+}
+
+void buildDamageCanvas(Engine& e) {
+    SceneObject& numbers = e.create(kDamageCanvasName);
+    numbers.transform().setLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
+    auto& canvas = numbers.add<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = kWorldCanvasOrder;
 }
 
 void buildEnemyPointGroups(Engine& e) {

@@ -28,6 +28,9 @@ inline constexpr const char* kMageFireTemplate = "Fire";
 inline constexpr const char* kPoisonGlobTemplate = "毒素";
 inline constexpr const char* kGasCloudTemplate = "毒气伤害";
 inline constexpr const char* kSawSparkTemplate = "Saw_Spark";
+inline constexpr const char* kDamageNumberTemplate = "Damage_Number";
+/// The world-space canvas the damage numbers rise on.
+inline constexpr const char* kDamageCanvasName = "数字伤害Cavn";
 
 /// The floor generator's enemy types 0–11. Types 1, 2, 3, 4, 5, 7 and 9 are fixed by the
 /// resets the generator runs (ghost, mage, sleeper, small imp, spitter, shield, elite). The
@@ -46,6 +49,8 @@ std::string deathEffectOf(const std::string& kindTemplate);
 
 /// Registers every enemy, projectile and effect template above.
 void registerEnemyTemplates(engine::Engine& engine);
+/// The canvas damage numbers rise on, over the room.
+void buildDamageCanvas(engine::Engine& engine);
 /// The mage's and the spitter's point groups ("法师移动位置", "毒液移动点选择") in the room.
 void buildEnemyPointGroups(engine::Engine& engine);
 

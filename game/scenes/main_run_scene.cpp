@@ -505,6 +505,8 @@ void buildScene(Engine& e) {
 
     Room room = buildRoom(e);
     buildEnemyPointGroups(e);
+    buildDamageCanvas(e);
+    buildJars(e);
     Hero hero = buildHero(e);
 
     Ref<SceneObject> banner;

@@ -20,6 +20,5 @@ void buildMainRunScene(engine::Engine& engine);
 inline constexpr const char* kArrowTemplate = "Arrow";
 inline constexpr const char* kStaffBoltTemplate = "Staff_Bolt";
 inline constexpr const char* kDecoyTemplate = "HuanYing";
-inline constexpr const char* kDamageNumberTemplate = "Damage_Number";
 
 }  // namespace ladderfall

@@ -6,9 +6,14 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/enemies/boom.h"
 #include "game/enemies/boomprefab.h"
 #include "game/enemies/di_ci.h"
@@ -17,8 +22,10 @@
 #include "game/enemies/huoqiu.h"
 #include "game/enemies/huoyanfashe.h"
 #include "game/enemies/mushroom_boom.h"
+#include "game/enemies/pingzi.h"
 #include "game/enemies/xu_kong_xianjing.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/jar_spot.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 
@@ -191,6 +198,68 @@ void registerTrapTemplates(Engine& e) {
     e.addTemplate(kVoidTrapTemplate, buildVoidTrap);
     e.addTemplate(kMushroomTemplate, buildMushroom);
     e.addTemplate(kExplosionTemplate, buildExplosion);
+}
+
+namespace {
+
+/// The jar cracks on "sui"; the end of its breaking fades it out.
+AnimatorControllerRef jarController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->addBool("sui");
+    auto whole = std::make_shared<AnimationClip>("prop/jar", 0.1f, true);
+    whole->addSprite(0, artSprite("prop/jar"));
+    c->addState("whole", whole);
+    c->addState("break", withEvents(artClipTimed("prop/jar/break", 0.5f, false), {{1.0f, "suiAnimEnd"}}));
+    c->addTransition("whole", "break").whenBool("sui", true);
+    c->addTransition("break", "whole").whenBool("sui", false);
+    return c;
+}
+
+/// The payout popup: a coin and "银币+N" on a small world-space canvas; its first child's
+/// first child carries the text.
+SceneObject& jarPopup(Engine& e) {
+    SceneObject& popup = e.create("yinbiShow");
+    popup.transform().setLocalScale({0.01f, 0.01f, 1});
+    auto& canvas = popup.add<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = -10;
+    SceneObject& frame = e.create("Frame", &popup);
+    RectTransform::of(frame).size = {1, 1};
+    SceneObject& label = e.create("Text", &frame);
+    RectTransform::of(label).size = {220, 70};
+    label.transform().setLocalPosition({20, 0, 0});
+    auto& text = label.add<Text>();
+    text.fontSize = 44;
+    text.color = Color{0.86f, 0.87f, 0.91f, 1};
+    text.raycastTarget = false;
+    SceneObject& coin = e.create("Coin", &frame);
+    coin.transform().setLocalPosition({-110, 0, 0});
+    RectTransform::of(coin).size = {48, 48};
+    auto& image = coin.add<Image>();
+    image.sprite = artSprite("prop/coin");
+    image.raycastTarget = false;
+    popup.setActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void buildJars(Engine& e) {
+    SceneObject& popup = jarPopup(e);
+    SceneObject& spots = e.create("Jars");
+    for (const Vec2 at : {Vec2{-4.7f, -2.4f}, Vec2{4.7f, -2.4f}}) {
+        SceneObject& jar = e.create("Pingzi", &spots);
+        jar.setTag("Emeny");  // struck like an enemy by the blade, arrows and blasts
+        jar.setLayer(layers::kEmeny);
+        jar.transform().setLocalPosition({at.x, at.y, 0});
+        trapSprite(jar, "prop/jar", draw_order::kActor);
+        jar.add<Rigidbody>(BodyType::Kinematic);
+        jar.add<BoxCollider>(Vec2{0.6f, 0.8f});
+        jar.add<Animator>(jarController());
+        auto& pingzi = jar.add<Pingzi>();
+        pingzi.yinbiShow = &popup;
+        e.create("JarSpot", &spots).add<JarSpot>().jar = &pingzi;
+    }
 }
 
 }  // namespace ladderfall

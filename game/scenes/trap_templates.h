@@ -1,6 +1,6 @@
 #pragma once
 // The floor's traps as templates: spikes, mines, flame launchers with their falling
-// fireballs, void traps and mushroom bombs, and the explosion they leave.
+// fireballs, void traps and mushroom bombs, and the explosion they leave; and the room's jars.
 
 #include <string>
 
@@ -24,5 +24,8 @@ inline constexpr const char* kExplosionTemplate = "Boomprefab";
 std::string trapOfPlace(int index);
 
 void registerTrapTemplates(engine::Engine& engine);
+/// Two jars in the room's lower corners that pay silver coins when broken and stand again
+/// on each new floor, with the popup that shows what they paid.
+void buildJars(engine::Engine& engine);
 
 }  // namespace ladderfall

@@ -81,10 +81,20 @@ TEST(Program, TheAutoplayBotClimbsAndPlaysItsCards) {
     };
     const Result climb = run("--headless --scene 1 --autoplay --seed 11 --seconds 240" + where("a"));
     ASSERT_EQ(climb.code, 0) << climb.out;
-    // Past the first floors into the mixed ones, where small imp packs, casters and spitters begin.
-    EXPECT_GE(field(climb.out, "floor"), 4) << climb.out;
-    EXPECT_GE(field(climb.out, "kills"), 5) << climb.out;
+    // The bot fights on through its deaths (one revive, then restarts): kills count every run.
+    EXPECT_GE(field(climb.out, "kills"), 10) << climb.out;
     const Result cards = run("--headless --scene 1 --autoplay --seed 5 --seconds 300" + where("b"));
     ASSERT_EQ(cards.code, 0) << cards.out;
     EXPECT_GE(field(cards.out, "cards_used"), 3) << cards.out;
+}
+
+TEST(Program, ALongRunEndsInDeathAndKeepsItsRecordsGoldAndCards) {
+    engine::TemporaryDirectory data;
+    const Result played = run("--headless --scene 1 --autoplay --seed 3 --seconds 900 --data-dir " + data.path().string() +
+                              " --config " + (data.path() / "none.json").string());
+    ASSERT_EQ(played.code, 0) << played.out;
+    EXPECT_GE(field(played.out, "deaths"), 1) << played.out;
+    // The end panel's draw kept the best score, the gold and the card list in the save format.
+    for (const char* file : {"SaveData_M.dat", "SaveData_G.dat", "SaveData.dat"})
+        EXPECT_TRUE(std::filesystem::exists(data.path() / file)) << file;
 }

@@ -72,6 +72,27 @@ TEST(Canvas, CanvasPointsMapOntoTheMainCamerasView) {
     expectNear(Canvas::worldToScreen(engine, {2, -6.5f, 0}), {500, 218.75f});
 }
 
+TEST(Canvas, AWorldSpaceCanvasFollowsItsObjectAndTheCamera) {
+    Engine engine;
+    SceneObject& cameraObject = engine.create("Main Camera");
+    cameraObject.add<Camera>();  // 12 units high: 90 canvas points a unit
+    // A bar hung over an enemy at (2, 1), its canvas a hundredth of a unit per point.
+    SceneObject& enemy = engine.create("Enemy");
+    enemy.transform().setPosition({2, 1, 0});
+    SceneObject& world = engine.create("Bars", &enemy);
+    world.add<Canvas>().worldSpace = true;
+    world.transform().setLocalScale({0.01f, 0.01f, 1});
+    SceneObject& bar = engine.create("Bar", &world);
+    bar.transform().setLocalPosition({0, 50, 0});
+    auto& rect = RectTransform::of(bar);
+    rect.size = {80, 10};
+    expectNear(rect.canvasPosition(), {180, 90 + 45});
+    expectNear(rect.canvasCorners()[0], {180 - 36, 135 - 4.5f});
+    enemy.transform().setPosition({-1, 0, 0});
+    cameraObject.transform().setPosition({-1, 0, -10});
+    expectNear(rect.canvasPosition(), {0, 45});
+}
+
 TEST(Canvas, APressInTheBarsHitsNothing) {
     UiScene s;
     s.engine.setScreenSize(1000, 1000);

@@ -11,8 +11,15 @@
 #include "engine/headless/harness.h"
 #include "engine/render/art_set.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/prefs.h"
+#include "engine/ui/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/enemies/dilei_zz.h"
+#include "game/enemies/dun_enemy.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/pingzi.h"
 #include "game/enemies/xu_kong_xianjing.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -81,6 +88,60 @@ TEST_F(Roster, EveryTypePlacesItsOwnKindAndEachKindFightsAndDies) {
         h->seconds(0.5);
     }
     EXPECT_GE(Total::total->Emeny_num - before, 11);
+    expectNoErrors();
+}
+
+TEST_F(Roster, AShieldBearersBarsEmptyWithItsHealthAndAreFullWhenThePoolHandsItOutAgain) {
+    load(1);
+    h->seconds(0.5);
+    engine::SceneObject& enemy = PoolManger::Release(kShieldEnemyTemplate, {3.5f, 1.0f, 0}, {});
+    Ctrl_Creat::ctrl->Find_Defet(7, enemy);
+    h->seconds(1);
+    auto& shield = *enemy.get<Dun_Enemy>();
+    engine::SceneObject& fill = shield.boold->object();
+    const float full = fill.transform().localScale().x;
+    ASSERT_LT(full, 0);  // mirrored: each blow brings it toward 0
+    for (int blow = 0; blow < 3; ++blow) {
+        shield.Injurd(1, true);  // a card's blow passes the shield
+        h->seconds(0.4);
+    }
+    EXPECT_FALSE(enemy.activeSelf());
+    EXPECT_NEAR(fill.transform().localScale().x, 0, 1e-5);
+    engine::SceneObject& again = PoolManger::Release(kShieldEnemyTemplate, {3.5f, 1.0f, 0}, {});
+    ASSERT_EQ(&again, &enemy);
+    Ctrl_Creat::ctrl->Find_Defet(7, again);
+    EXPECT_FLOAT_EQ(fill.transform().localScale().x, full);
+    // The bars hang on a world-space canvas over the body.
+    EXPECT_NEAR(engine::RectTransform::of(fill).canvasPosition().y,
+                engine::Canvas::worldToCanvas(h->engine(), enemy.transform().position()).y +
+                    0.75f * enemy.transform().localScale().y * 90,
+                1);
+    expectNoErrors();
+}
+
+TEST_F(Roster, AJarPaysSilverShowsItAndStandsAgainOnTheNextFloor) {
+    load(2);
+    h->seconds(0.5);
+    auto jars = h->engine().findObjectsOfType<Pingzi>();
+    ASSERT_EQ(jars.size(), 2u);
+    Pingzi& jar = *jars[0];
+    const int before = h->engine().prefs().getInt("yinCoinNum");
+    jar.Injurd(1, false);
+    const int paid = h->engine().prefs().getInt("yinCoinNum") - before;
+    EXPECT_GE(paid, 1);
+    EXPECT_LE(paid, 3);
+    const auto* popupText = jar.yinbiShow->child(0)->child(0)->get<engine::Text>();
+    EXPECT_EQ(popupText->text, "银币+" + std::to_string(paid));
+    h->seconds(1);
+    EXPECT_FALSE(jar.object().activeSelf());
+    EXPECT_FALSE(jar.yinbiShow->activeSelf());
+
+    ++Game_Manger::game_Manger->Now_Level;  // the ladder was taken
+    h->frames(2);
+    EXPECT_TRUE(jar.object().activeSelf());
+    EXPECT_FLOAT_EQ(jar.get<engine::SpriteRenderer>()->color.a, 1);
+    jar.Injurd(1, true);  // whole again: it pays again
+    EXPECT_GT(h->engine().prefs().getInt("yinCoinNum"), before + paid);
     expectNoErrors();
 }
 

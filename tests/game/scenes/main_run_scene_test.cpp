@@ -16,6 +16,7 @@
 #include "game/enemies/normal_enemy.h"
 #include "game/player/player.h"
 #include "game/run/autoplay_bot.h"
+#include "game/run/ctrl_creat.h"
 #include "game/run/game_manger.h"
 #include "game/run/go_next.h"
 #include "game/run/scane_mess.h"
@@ -44,7 +45,9 @@ protected:
         c.seed = seed;
         return c;
     }
-    int activeEnemies() { return static_cast<int>(h.engine().findAllWithTag("Emeny").size()); }
+    // The floor's own enemies (the room's jars are struck like enemies but are not the floor's).
+    int activeEnemies() { return Ctrl_Creat::ctrl->Get_Enemy_num_Model(); }
+    engine::SceneObject* firstEnemy() { return Ctrl_Creat::ctrl->map_list.at(0).enemy.get(); }
     void expectNoErrors() {
         for (const auto& line : h.log()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
     }
@@ -60,7 +63,7 @@ TEST_F(MainRun, FloorOneHoldsOneEnemyAndClearingItRaisesTheLadderToFloorTwo) {
     EXPECT_EQ(Game_Manger::game_Manger->Now_Level, 1);
     ASSERT_EQ(activeEnemies(), 1);
 
-    engine::SceneObject* enemy = h.engine().findWithTag("Emeny");
+    engine::SceneObject* enemy = firstEnemy();
     // Card hits, a few frames apart: the flash runs its course before the next one lands.
     for (int i = 0; i < 10 && enemy->activeInHierarchy(); ++i) {
         enemy->get<Enemy>()->Injurd(1, true);
@@ -99,8 +102,9 @@ TEST_F(MainRun, ADirectStartResetsSilverCoinsAndMayChooseTheFloorAndCards) {
 TEST_F(MainRun, TheAutoplayBotClearsFloorsAndClimbs) {
     auto& bot = h.engine().create("Autoplay").add<AutoplayBot>();
     h.seconds(90);
-    EXPECT_GE(Game_Manger::game_Manger->Now_Level, 3) << "kills " << Total::total->Emeny_num;
-    EXPECT_GE(Total::total->Emeny_num, 2);
+    // It plays on through its deaths (without an advertising service, by restarting).
+    EXPECT_GE(bot.bestFloor, 3) << "kills " << Total::total->Emeny_num;
+    EXPECT_GE(bot.earlierKills + Total::total->Emeny_num, 2);
     // A death is revived through the advert or restarted: only the last can still be showing.
     EXPECT_GE(bot.deaths, Game_Manger::game_Manger->Die_End ? 1 : 0);
     expectNoErrors();
@@ -126,7 +130,7 @@ TEST_F(MainRun, TheStartCardsAreDealtAndAnAttackCardDraggedOntoTheEnemyHurtsIt) 
     EXPECT_TRUE(hand->Now_Roll_Out);
     EXPECT_FLOAT_EQ(h.engine().worldClock().timeScale, 0.035f);
 
-    engine::SceneObject* enemy = h.engine().findWithTag("Emeny");
+    engine::SceneObject* enemy = firstEnemy();
     ASSERT_NE(enemy, nullptr);
     const int health = enemy->get<Normal_Enemy>()->Heath;
     engine::Engine& e = h.engine();
