@@ -2,24 +2,15 @@
 // The gear: rolls at the hero without waiting for its spawn, grinds him at close range, and
 // is circled by a saw of its own.
 
-#include <string>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/sequence.h"
-#include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class ChilunEnemy : public EnemyLife {
 public:
-    ChilunEnemy() : EnemyLife(1) {}
+    ChilunEnemy() : EnemyLife({.heath = 1}) {}
 
     engine::Ref<engine::SceneObject> Chilunwuq;  ///< its saw
 
@@ -35,9 +26,7 @@ public:
 
 private:
     void registerEvents() override;
-    engine::Sequence hitFlash();
     void firstFrame() override;
-
 };
 
 }  // namespace ladderfall

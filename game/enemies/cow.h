@@ -1,24 +1,16 @@
 #pragma once
 // The bull: walks at the hero and, once close, winds up and charges where he stood.
 
-#include <string>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
-#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class Cow : public EnemyLife {
 public:
-    Cow() : EnemyLife(2) {}
+    Cow() : EnemyLife({.heath = 2}) {}
 
     engine::Ref<engine::Collider> boxcoll;  ///< solid while walking, a trigger while charging
 
@@ -33,10 +25,8 @@ private:
     void registerEvents() override;
     engine::Sequence charge();
     engine::Sequence recover();
-    engine::Sequence hitFlash();
     void firstFrame() override;
     void newLife() override;
-
 };
 
 }  // namespace ladderfall

@@ -1,28 +1,13 @@
 #include "game/enemies/emeny_ghost.h"
 
-#include <cmath>
-#include <exception>
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/debug_log.h"
-#include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
 #include "game/enemies/enemy_rewards.h"
-#include "game/player/player.h"
-#include "game/player/pool_manger.h"
 #include "game/run/game_manger.h"
 
 namespace ladderfall {
-namespace {
-
-constexpr float kFlashDelay = 0.08f;
-constexpr float kFlashLength = 0.01f;
-
-}  // namespace
-
 
 void Emeny_Ghost::onDisable() {
     EnemyLife::onDisable();
@@ -33,7 +18,7 @@ void Emeny_Ghost::onDisable() {
 namespace {
 constexpr float kPulseReach = 2;
 constexpr int kBeats = 6;
-constexpr float kBeatGap = 1.2f;   // 6 beats 1.2 s apart: the hero is slowed for 7.2 s
+constexpr float kBeatGap = 1.2f;  // 6 beats 1.2 s apart: the hero is slowed for 7.2 s
 constexpr float kSwell = 0.5f;
 }  // namespace
 
@@ -92,24 +77,13 @@ void Emeny_Ghost::restoreHeroSpeed() {
     }
 }
 
-void Emeny_Ghost::Injurd(int num, bool isCard) {
-    if (!CanInjurd || !object().activeInHierarchy()) return;
-    Heath -= num;
-    start(hitFlash());
-    CanMove = false;
-    if (!isCard) knockBack();
-}
+void Emeny_Ghost::Injurd(int num, bool isCard) { takeBlow(num, isCard); }
 
-engine::Sequence Emeny_Ghost::hitFlash() {
-    co_await engine::wait(kFlashDelay);
-    flashOnce();
-    co_await engine::wait(kFlashLength);
-    flashOff();
-    if (Heath <= 0) {
-        EnemyRewards::countKill();
-        restoreHeroSpeed();
-        Destory_Enemy();
-    }
+void Emeny_Ghost::flashEnded() {
+    if (Heath > 0) return;
+    EnemyRewards::countKill();
+    restoreHeroSpeed();
+    Destory_Enemy();
 }
 
 void Emeny_Ghost::Destory_Enemy() {
@@ -117,8 +91,7 @@ void Emeny_Ghost::Destory_Enemy() {
     EnemyRewards::rollCard(object(), EnemyRewards::kGhostDrop, Is_Main_Ctiy);
     EnemyRewards::payDeath(object(), {.silver = 0, .cellar = 1, .countKill = false, .lifesteal = false});
     releaseOver(engine(), Over, transform().position());
-    engine::killTweens(object(), engine::TweenKind::Move);
-    object().setActive(false);
+    leaveFloor();
 }
 
 void Emeny_Ghost::Defet() { Heath = 2; }

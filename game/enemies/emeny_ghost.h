@@ -2,24 +2,14 @@
 // The ghost: drifts at the hero, untouchable, and when close pulses for a while, slowing
 // the hero and becoming touchable itself.
 
-#include <string>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
-#include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
-#include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class Emeny_Ghost : public EnemyLife {
 public:
-    Emeny_Ghost() : EnemyLife(2) {}
+    Emeny_Ghost() : EnemyLife({.heath = 2}) {}
 
     int dir = 1;  ///< facing, -1 or 1
 
@@ -34,10 +24,10 @@ public:
 private:
     engine::Sequence pulse();
     void restoreHeroSpeed();
-    bool slowing_ = false;  // its pulse has slowed the hero and not yet let go
-    engine::Sequence hitFlash();
     void newLife() override;
+    void flashEnded() override;
 
+    bool slowing_ = false;  // its pulse has slowed the hero and not yet let go
 };
 
 }  // namespace ladderfall

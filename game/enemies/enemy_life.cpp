@@ -14,6 +14,9 @@ namespace ladderfall {
 
 namespace {
 constexpr float kKnockBackSeconds = 0.3f;
+constexpr float kSwingCooldown = 1;  // seconds of game time between swings
+constexpr float kFlashDelay = 0.08f;
+constexpr float kFlashLength = 0.01f;
 }  // namespace
 
 void EnemyLife::releaseOver(engine::Engine& e, const std::string& over, engine::Vec3 at) {
@@ -28,10 +31,16 @@ void EnemyLife::releaseOver(engine::Engine& e, const std::string& over, engine::
 
 void EnemyLife::onCreate() {
     Attack(At);
-    timeline = get<engine::Clock>();
-    animator = get<engine::Animator>();
-    if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
+    findParts();
     registerEvents();
+    created();
+}
+
+void EnemyLife::findParts() {
+    if (!timeline) timeline = get<engine::Clock>();
+    if (!animator) animator = get<engine::Animator>();
+    if (!material)
+        if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true)) material = sprite->ownMaterial();
 }
 
 void EnemyLife::onStart() {
@@ -41,19 +50,26 @@ void EnemyLife::onStart() {
     firstFrame();
 }
 
-void EnemyLife::onDisable() { putAway_ = lived_ && !object().activeInHierarchy(); }
+void EnemyLife::onDisable() {
+    // Its placed health is known only from its first frame on: a kind that gets it back from
+    // the pool leaves a copy put away before then as it is.
+    putAway_ = (lived_ || heathFromReset_) && !object().activeInHierarchy();
+}
 
 void EnemyLife::onEnable() {
     if (!putAway_) return;
     putAway_ = false;
-    // Back from the pool: nothing of the last life (a cooldown, a push, a flash) carries over.
+    // Back from the pool. Its last life ended in the middle of things (a swing cooling down,
+    // a knock-back, a flash, or a floor change that just put it away), and none of that may
+    // carry over: an enemy that kept CandoAtt false would never swing again, and a push
+    // still running would drag it from where the pool placed it.
     engine::killTweens(object(), engine::TweenKind::Move);
     doThis = false;
     CanMove = true;
     CandoAtt = true;
     CanInjurd = true;
-    Heath = startHeath_;
-    if (material) material->set(engine::material_param::kFlashAmount, 0);
+    if (!heathFromReset_) Heath = startHeath_;
+    flashOff();
     newLife();
 }
 
@@ -74,9 +90,52 @@ void EnemyLife::stepToward(engine::Vec3 target) {
     self.setPosition({next.x, next.y, here.z});
 }
 
-void EnemyLife::knockBack() {
+void EnemyLife::face(const Facing& facing, bool heroOnLeft) {
+    transform().setLocalScale(heroOnLeft && CanInjurd ? facing.left : facing.right);
+}
+
+void EnemyLife::chaseAndSwing(float reach, const Facing& facing) {
+    refreshTarget();
+    if (!Playerobj || !doThis || !CanMove) return;
+    const engine::Vec3 here = transform().position();
+    const engine::Vec3 target = Playerobj->transform().position();
+    face(facing, target.x - here.x < 0);
+    if (engine::distance(here.xy(), target.xy()) <= reach && CanInjurd) {
+        if (CandoAtt) swing();
+        return;  // within reach it never steps closer
+    }
+    stepToward(target);
+}
+
+void EnemyLife::swing() {
+    CandoAtt = false;
+    if (animator) animator->setTrigger("Att");
+    start(swingCooldown());
+    CanMove = false;
+}
+
+engine::Sequence EnemyLife::swingCooldown() {
+    co_await engine::wait(kSwingCooldown);
+    cooledDown();
+}
+
+bool EnemyLife::hurtable() const { return CanInjurd && object().activeInHierarchy(); }
+
+bool EnemyLife::takeBlow(int num, bool isCard) {
+    // Dead and back in the pool, there is nothing left to hurt and no second kill to count.
+    if (!hurtable()) return false;
+    Heath -= num;
+    start(hitFlash());
+    CanMove = false;
+    if (!isCard) knockBack();  // a card's blow stops it where it stands until its animation frees it
+    return true;
+}
+
+void EnemyLife::knockBack() { knockBackTo(transform().position().x - transform().localScale().x); }
+
+void EnemyLife::knockBackTo(float to) {
+    // A second blow replaces the first push rather than fighting it.
     engine::killTweens(object(), engine::TweenKind::Move);
-    const float to = transform().position().x - transform().localScale().x;
     engine::tweenFloat(
         *this, [this] { return transform().position().x; },
         [this](float x) {
@@ -88,12 +147,32 @@ void EnemyLife::knockBack() {
         .onComplete([this] { CanMove = true; });
 }
 
+engine::Sequence EnemyLife::hitFlash() {
+    flashStarted();
+    // On game time, not on its own clock: a frozen enemy still flashes and dies.
+    co_await engine::wait(kFlashDelay);
+    flashOnce();
+    co_await engine::wait(kFlashLength);
+    flashOff();
+    flashEnded();
+}
+
+void EnemyLife::flashEnded() {
+    if (Heath <= 0) Destory_Enemy();
+}
+
 void EnemyLife::flashOnce() {
     if (material) material->set(engine::material_param::kFlashAmount, 1);
 }
 
 void EnemyLife::flashOff() {
     if (material) material->set(engine::material_param::kFlashAmount, 0);
+}
+
+void EnemyLife::leaveFloor() {
+    engine::killTweens(object(), engine::TweenKind::Move);
+    // Deactivation also ends its sequences, so two overlapping flashes make one death.
+    object().setActive(false);
 }
 
 }  // namespace ladderfall

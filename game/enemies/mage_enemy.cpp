@@ -1,36 +1,25 @@
 #include "game/enemies/mage_enemy.h"
 
 #include <cmath>
-#include <exception>
-#include <string>
+#include <cstddef>
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
 #include "game/enemies/enemy_rewards.h"
-#include "game/player/player.h"
-#include "game/player/pool_manger.h"
-#include "game/run/game_manger.h"
 
 namespace ladderfall {
-namespace {
-
-constexpr float kFlashDelay = 0.08f;
-constexpr float kFlashLength = 0.01f;
-
-}  // namespace
 
 void mage_Enemy::registerEvents() {
     onAnimationEvent("Creat_Fire", [this] { Creat_Fire(); });
 }
 
 namespace {
-constexpr float kWaitSeconds = 4;    // game time between casts
-constexpr float kArrived = 1;        // close enough to its point to cast
-constexpr float kFan = 10;           // degrees between the fireballs
+constexpr float kWaitSeconds = 4;  // game time between casts
+constexpr float kArrived = 1;      // close enough to its point to cast
+constexpr float kFan = 10;         // degrees between the fireballs
 constexpr float kFadeOut = 0.3f;
 constexpr float kFadeIn = 0.1f;
 constexpr engine::Vec3 kFaceLeft{-0.83f, 0.9f, 1};
@@ -61,11 +50,13 @@ void mage_Enemy::newLife() {
 void mage_Enemy::update() {
     refreshTarget();
     const engine::Vec3 here = transform().position();
-    const bool haveGoal = Now_move && Move_type >= 0 && static_cast<std::size_t>(Move_type) < trs.size() && trs[static_cast<std::size_t>(Move_type)];
+    const bool haveGoal = Now_move && Move_type >= 0 && static_cast<std::size_t>(Move_type) < trs.size() &&
+                          trs[static_cast<std::size_t>(Move_type)];
     const engine::SceneObject* facing = haveGoal ? trs[static_cast<std::size_t>(Move_type)].get() : Playerobj.get();
     if (facing) transform().setLocalScale(facing->transform().position().x - here.x < 0 ? kFaceLeft : kFaceRight);
 
-    if (haveGoal && engine::distance(here.xy(), trs[static_cast<std::size_t>(Move_type)]->transform().position().xy()) <= kArrived) {
+    if (haveGoal && engine::distance(
+                        here.xy(), trs[static_cast<std::size_t>(Move_type)]->transform().position().xy()) <= kArrived) {
         Now_move = false;
         time = 0;
         is_true = false;
@@ -97,21 +88,14 @@ void mage_Enemy::Creat_Fire() {
 }
 
 void mage_Enemy::Injurd(int num, bool isCard) {
-    if (!CanInjurd || iszhuanyi || !object().activeInHierarchy()) return;
-    Heath -= num;
-    start(hitFlash());
-    CanMove = false;
-    if (!isCard) knockBack();
+    if (iszhuanyi) return;
+    takeBlow(num, isCard);
 }
 
-engine::Sequence mage_Enemy::hitFlash() {
-    co_await engine::wait(kFlashDelay);
-    flashOnce();
-    co_await engine::wait(kFlashLength);
-    flashOff();
+void mage_Enemy::flashEnded() {
     if (Heath <= 0) {
         Destory_Enemy();
-        co_return;
+        return;
     }
     if (!iszhuanyi) start(teleport());
 }
@@ -137,8 +121,7 @@ engine::Sequence mage_Enemy::teleport() {
 void mage_Enemy::Destory_Enemy() {
     // Cat food (XiaoCat.dropMoaliang, then maoliang at its place) comes first here once the pet cat exists.
     EnemyRewards::payDeath(object(), {.silver = 2, .cellar = 1});
-    engine::killTweens(object(), engine::TweenKind::Move);
-    object().setActive(false);
+    leaveFloor();
 }
 
 void mage_Enemy::Defet() { Heath = 2; }

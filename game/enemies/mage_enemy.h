@@ -5,32 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
-#include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class mage_Enemy : public EnemyLife {
 public:
-    mage_Enemy() : EnemyLife(2) {}
+    mage_Enemy() : EnemyLife({.heath = 2}) {}
 
-    engine::Ref<engine::SceneObject> all_pos;        ///< the scene object "法师移动位置"
+    engine::Ref<engine::SceneObject> all_pos;           ///< the scene object "法师移动位置"
     std::vector<engine::Ref<engine::SceneObject>> trs;  ///< its points: the children of all_pos
-    engine::Ref<engine::SceneObject> Creat_pos;      ///< where fireballs appear
-    bool iszhuanyi = false;  ///< teleporting: hits are ignored
-    bool Now_move = false;   ///< walking to a point
-    float time = 0;          ///< seconds of game time since the last cast
-    int Move_type = 0;       ///< index of the chosen point
-    bool is_true = false;    ///< a point is chosen
-    std::string Fire;        ///< fireball template
-    std::string maoliang;    ///< cat-food pickup
+    engine::Ref<engine::SceneObject> Creat_pos;         ///< where fireballs appear
+    bool iszhuanyi = false;                             ///< teleporting: hits are ignored
+    bool Now_move = false;                              ///< walking to a point
+    float time = 0;                                     ///< seconds of game time since the last cast
+    int Move_type = 0;                                  ///< index of the chosen point
+    bool is_true = false;                               ///< a point is chosen
+    std::string Fire;                                   ///< fireball template
+    std::string maoliang;                               ///< cat-food pickup
 
     void update() override;
 
@@ -44,10 +39,9 @@ public:
 private:
     void registerEvents() override;
     engine::Sequence teleport();
-    engine::Sequence hitFlash();
     void firstFrame() override;
     void newLife() override;
-
+    void flashEnded() override;
 };
 
 }  // namespace ladderfall

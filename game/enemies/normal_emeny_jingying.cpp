@@ -1,82 +1,21 @@
 #include "game/enemies/normal_emeny_jingying.h"
 
-#include <cmath>
 #include <functional>
 #include <utility>
-#include <exception>
-#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/debug_log.h"
-#include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/enemies/enemy_rewards.h"
-#include "game/player/player.h"
-#include "game/player/pool_manger.h"
-#include "game/run/game_manger.h"
 
 namespace ladderfall {
 namespace {
 
-constexpr float kFlashDelay = 0.08f;
-constexpr float kFlashLength = 0.01f;
-
-}  // namespace
-
-void NormalEmenyJingying::registerEvents() {
-    bars_.remember({boold.get(), boold_huanchong.get()});
-    onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
-}
-
-namespace {
 constexpr float kReach = 1;
-constexpr float kAttackCooldown = 1;
 // It leans a little differently each way.
-constexpr engine::Vec3 kFaceLeft{-1, 1.080544f, 1};
-constexpr engine::Vec3 kFaceRight{1, 1.08544f, 1};
-}  // namespace
-
-void NormalEmenyJingying::update() {
-    refreshTarget();
-    if (!Playerobj || !doThis || !CanMove) return;
-    const engine::Vec3 here = transform().position();
-    const engine::Vec3 target = Playerobj->transform().position();
-    face(target.x - here.x < 0 && CanInjurd);
-    if (engine::distance(here.xy(), target.xy()) <= kReach && CanInjurd) {
-        if (CandoAtt) {
-            CandoAtt = false;
-            if (animator) animator->setTrigger("Att");
-            start(attackCooldown());
-            CanMove = false;
-        }
-        return;
-    }
-    stepToward(target);
-}
-
-engine::Sequence NormalEmenyJingying::attackCooldown() {
-    co_await engine::wait(kAttackCooldown);
-    CandoAtt = true;
-}
-
-void NormalEmenyJingying::Defet() {
-    Heath = 5;
-    bars_.restore();  // a full health shows as a full bar again
-}
-
-void NormalEmenyJingying::Destory_Enemy() {
-    // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial exists.
-    EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 2});
-    releaseOver(engine(), Over, transform().position());
-    engine::killTweens(object(), engine::TweenKind::Move);
-    object().setActive(false);
-}
-
-namespace {
+constexpr Facing kFacing{{-1, 1.080544f, 1}, {1, 1.08544f, 1}};
 constexpr float kRageSpeed = 3.5f;
 constexpr float kBarShow = 0.01f;
 constexpr float kBarFill = 0.1f;
@@ -90,20 +29,39 @@ void growX(engine::Image* bar, float by, float seconds, std::function<void()> do
     engine::Tween t = engine::tweenScaleX(bar->object(), bar->object().transform().localScale().x + by, seconds);
     if (done) t.onComplete(std::move(done));
 }
+
 }  // namespace
 
-void NormalEmenyJingying::face(bool left) {
+void NormalEmenyJingying::registerEvents() {
+    onAnimationEvent("DO_True", [this] { DO_True(); });
+    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
+}
+
+void NormalEmenyJingying::created() { bars_.remember({boold.get(), boold_huanchong.get()}); }
+
+void NormalEmenyJingying::update() { chaseAndSwing(kReach, kFacing); }
+
+void NormalEmenyJingying::Defet() {
+    Heath = 5;
+    bars_.restore();  // a full health shows as a full bar again
+}
+
+void NormalEmenyJingying::Destory_Enemy() {
+    // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial
+    // exists.
+    EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 2});
+    releaseOver(engine(), Over, transform().position());
+    leaveFloor();
+}
+
+void NormalEmenyJingying::face(const Facing& facing, bool heroOnLeft) {
+    EnemyLife::face(facing, heroOnLeft);
     // The label turns with the body so that it still reads left to right.
-    transform().setLocalScale(left ? kFaceLeft : kFaceRight);
-    if (name) name->object().transform().setLocalScale(left ? kLabelLeft : kLabelRight);
+    if (name) name->object().transform().setLocalScale(heroOnLeft && CanInjurd ? kLabelLeft : kLabelRight);
 }
 
 void NormalEmenyJingying::Injurd(int num, bool isCard) {
-    if (!CanInjurd || !object().activeInHierarchy()) return;
-    Heath -= num;
-    start(hitFlash());
-    CanMove = false;
-    if (!isCard) knockBack();
+    if (!takeBlow(num, isCard)) return;
     if (Heath <= 1) {
         speed = kRageSpeed;
         if (auto* sprite = object().getInChildren<engine::SpriteRenderer>(true))
@@ -111,14 +69,14 @@ void NormalEmenyJingying::Injurd(int num, bool isCard) {
     }
 }
 
-engine::Sequence NormalEmenyJingying::hitFlash() {
+// Its flash also shows its bars and steps them.
+void NormalEmenyJingying::flashStarted() {
     engine::Image* bars[3] = {back.get(), boold.get(), boold_huanchong.get()};
     for (engine::Image* bar : bars)
         if (bar) engine::tweenFade(*bar, 1, kBarShow);
-    co_await engine::wait(kFlashDelay);
-    flashOnce();
-    co_await engine::wait(kFlashLength);
-    flashOff();
+}
+
+void NormalEmenyJingying::flashEnded() {
     growX(boold.get(), kBarStep, kBarFill);
     growX(boold_huanchong.get(), kBarStep, kBarBuffer, [this] {
         engine::Image* shown[3] = {back.get(), boold.get(), boold_huanchong.get()};
@@ -128,11 +86,10 @@ engine::Sequence NormalEmenyJingying::hitFlash() {
             engine::tweenFade(*bar, 0, kBarHide);
         }
     });
-    if (Heath <= 0) {
-        Destory_Enemy();
-        // Its card falls where it died, once it has left the floor.
-        EnemyRewards::rollCard(object(), EnemyRewards::kJingyingDrop, Is_Main_Ctiy);
-    }
+    if (Heath > 0) return;
+    Destory_Enemy();
+    // Its card falls where it died, once it has left the floor.
+    EnemyRewards::rollCard(object(), EnemyRewards::kJingyingDrop, Is_Main_Ctiy);
 }
 
 }  // namespace ladderfall

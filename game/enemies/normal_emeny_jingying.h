@@ -2,28 +2,17 @@
 // The elite: chases and swings like the plain enemy, shows its health bars when hit, and
 // enrages (faster, red) once a blow leaves it with 1 health or less.
 
-#include <string>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/sequence.h"
-#include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/render/material.h"
-#include "game/enemies/bar_scales.h"
-#include "game/enemies/enemy_life.h"
-
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/enemies/bar_scales.h"
+#include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class NormalEmenyJingying : public EnemyLife {
 public:
-    NormalEmenyJingying() : EnemyLife(5) {}
+    NormalEmenyJingying() : EnemyLife({.heath = 5}) {}
 
     engine::Ref<engine::Image> back;             ///< health-bar background
     engine::Ref<engine::Image> boold;            ///< health-bar fill
@@ -44,11 +33,11 @@ public:
 
 private:
     void registerEvents() override;
-    engine::Sequence attackCooldown();
-    engine::Sequence hitFlash();
-    void face(bool left);
+    void created() override;
+    void face(const Facing& facing, bool heroOnLeft) override;
+    void flashStarted() override;
+    void flashEnded() override;
     BarScales bars_;
-
 };
 
 }  // namespace ladderfall

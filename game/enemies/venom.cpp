@@ -1,27 +1,12 @@
 #include "game/enemies/venom.h"
 
-#include <cmath>
-#include <exception>
-#include <string>
+#include <cstddef>
 
 #include "engine/core/engine.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/services/debug_log.h"
 #include "engine/services/random.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tween_kinds.h"
 #include "game/enemies/enemy_rewards.h"
-#include "game/player/player.h"
-#include "game/player/pool_manger.h"
-#include "game/run/game_manger.h"
 
 namespace ladderfall {
-namespace {
-
-constexpr float kFlashDelay = 0.08f;
-constexpr float kFlashLength = 0.01f;
-
-}  // namespace
 
 void venom::registerEvents() {
     onAnimationEvent("Creat_Att", [this] { Creat_Att(); });
@@ -29,11 +14,10 @@ void venom::registerEvents() {
 }
 
 namespace {
-constexpr float kFirstSpit = 2;   // seconds into a cycle before it may spit
+constexpr float kFirstSpit = 2;  // seconds into a cycle before it may spit
 constexpr float kRearm = 6;
-constexpr int kMostSpits = 7;     // spits while num is at most 6
-constexpr engine::Vec3 kFaceLeft{-0.83f, 0.9f, 1};
-constexpr engine::Vec3 kFaceRight{0.83f, 0.9f, 1};
+constexpr int kMostSpits = 7;  // spits while num is at most 6
+constexpr Facing kFacing{{-0.83f, 0.9f, 1}, {0.83f, 0.9f, 1}};
 const char* const kPoints = "毒液移动点选择";
 }  // namespace
 
@@ -52,10 +36,7 @@ void venom::newLife() {
 
 void venom::update() {
     refreshTarget();
-    if (Playerobj) {
-        const bool left = Playerobj->transform().position().x - transform().position().x < 0;
-        transform().setLocalScale(left && CanInjurd ? kFaceLeft : kFaceRight);
-    }
+    if (Playerobj) face(kFacing, Playerobj->transform().position().x - transform().position().x < 0);
     Time_time += engine::Clock::deltaTimeOf(object());
     if (Time_time >= kFirstSpit && CanAtt && num < kMostSpits) {
         CanAtt = false;
@@ -87,26 +68,18 @@ void venom::Exit_Do() {
 }
 
 void venom::Injurd(int num_, bool /*isCard*/) {
-    if (!CanInjurd || !object().activeInHierarchy()) return;
+    if (!hurtable()) return;
     // It roots itself to spit: no blow pushes it.
     Heath -= num_;
     start(hitFlash());
     EnemyRewards::rollCard(object(), EnemyRewards::kVenomDrop, Is_Main_Ctiy);
 }
 
-engine::Sequence venom::hitFlash() {
-    co_await engine::wait(kFlashDelay);
-    flashOnce();
-    co_await engine::wait(kFlashLength);
-    flashOff();
-    if (Heath <= 0) Destory_Enemy();
-}
-
 void venom::Destory_Enemy() {
     // Tutorial progress (Teaching_Take.DotakeF) is reported here once the tutorial exists.
     EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});
     releaseOver(engine(), Over, transform().position());
-    object().setActive(false);
+    leaveFloor();
 }
 
 void venom::Defet() { Heath = 3; }

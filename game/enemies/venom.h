@@ -5,28 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/sequence.h"
-#include "engine/core/transform.h"
-#include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "game/enemies/enemy_life.h"
 
 namespace ladderfall {
 
 class venom : public EnemyLife {
 public:
-    venom() : EnemyLife(3) {}
+    venom() : EnemyLife({.heath = 3}) {}
 
     std::vector<engine::Ref<engine::SceneObject>> trs;  ///< children of "毒液移动点选择"
-    std::string Pense;    ///< the poison glob template
+    std::string Pense;                                  ///< the poison glob template
     float Time_time = 0;
     int End_Time = 5;
     bool CanAtt = true;
-    int num = 0;          ///< spits in this cycle
+    int num = 0;  ///< spits in this cycle
 
     void update() override;
 
@@ -40,10 +34,8 @@ public:
 
 private:
     void registerEvents() override;
-    engine::Sequence hitFlash();
     void firstFrame() override;
     void newLife() override;
-
 };
 
 }  // namespace ladderfall

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,6 +43,39 @@ TEST(Spearman, StrikesFromItsLongerReachWithASpearThatFollowsTheHero) {
     spear.transform().setPosition({0.2f, 0, 0});
     f.harness.frames(3);
     EXPECT_EQ(f.hero.Heath, 17);
+}
+
+// The elite and the spearman walk and swing through the plain enemy's chase, each with its
+// own reach and its own lean.
+TEST(Swingers, TheEliteAndTheSpearmanSwingOnlyWithinTheirOwnReach) {
+    struct Case {
+        const char* kind;
+        float reach;
+        std::function<EnemyLife&(Floor&, Vec3)> spawn;
+    };
+    const Case cases[] = {
+        {"elite", 1,
+         [](Floor& f, Vec3 at) -> EnemyLife& {
+             return f.spawn<NormalEmenyJingying>(at, [](auto& k) { k.speed = 0; });
+         }},
+        {"spearman", 1.6f,
+         [](Floor& f, Vec3 at) -> EnemyLife& { return f.spawn<LongGunEnemy>(at, [](auto& k) { k.speed = 0; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Floor f;
+        EnemyLife& enemy = c.spawn(f, {c.reach + 0.05f, 0, 0});
+        enemy.fireAnimationEvent("DO_True");
+        auto* animator = enemy.object().get<engine::Animator>();
+        f.harness.frames(2);
+        EXPECT_FALSE(animator->getTrigger("Att")) << "swung from out of reach";
+        EXPECT_EQ(enemy.transform().localScale(), (Vec3{-1, 1.080544f, 1}));  // the hero is to its left
+        enemy.transform().setPosition({c.reach - 0.02f, 0, 0});
+        f.harness.frames(1);
+        EXPECT_TRUE(animator->getTrigger("Att")) << "did not swing within reach";
+        EXPECT_FALSE(enemy.CanMove);
+        EXPECT_FALSE(enemy.CandoAtt);
+    }
 }
 
 TEST(Gear, GrindsAtCloseRangeAndItsSawCutsOnceThenIsGone) {
