@@ -11,7 +11,6 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -39,6 +38,7 @@
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
+#include "game/scenes/ui_widgets.h"
 
 namespace ladderfall {
 
@@ -51,10 +51,6 @@ std::string deathEffectOf(const std::string& kindTemplate) { return kindTemplate
 
 namespace {
 using namespace engine;
-
-// World-space canvases: a hundredth of a unit to the point, under the screen's interface.
-constexpr float kWorldCanvasScale = 0.01f;
-constexpr int kWorldCanvasOrder = -10;
 
 // ---------------------------------------------------------------- clips
 
@@ -209,12 +205,8 @@ void swingVolume(SceneObject& root, Vec2 at, Vec2 size) {
 std::array<Image*, 3> bar(SceneObject& root, const std::string& name, float y, Color fill, int blows, float step) {
     constexpr Vec2 kSize{80, 10};
     Engine& e = root.engine();
-    SceneObject& group = e.create(name, &root);
+    SceneObject& group = worldCanvas(e, name, &root);
     group.transform().setLocalPosition({0, y, 0});
-    group.transform().setLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
-    auto& canvas = group.add<Canvas>();
-    canvas.worldSpace = true;
-    canvas.sortingOrder = kWorldCanvasOrder;
     std::array<Image*, 3> images{};
     const std::array<Color, 3> colours{Color{0.1f, 0.08f, 0.12f, 1}, Color{1, 1, 1, 1}, fill};
     const std::array<const char*, 3> parts{"back", "buffer", "fill"};
@@ -298,12 +290,8 @@ void buildElite(SceneObject& root) {
     enemy.boold_huanchong = health[1];
     enemy.boold = health[2];
     // The label is its own small world-space canvas: the elite flips its scale with the body.
-    SceneObject& label = e.create("name", &root);
+    SceneObject& label = worldCanvas(e, "name", &root, 0.002612652f);
     label.transform().setLocalPosition({0, 0.95f, 0});
-    label.transform().setLocalScale({0.002612652f, 0.002612652f, 0});
-    auto& labelCanvas = label.add<Canvas>();
-    labelCanvas.worldSpace = true;
-    labelCanvas.sortingOrder = kWorldCanvasOrder;
     RectTransform::of(label).size = {400, 120};
     auto& text = label.add<Text>();
     text.text = "精英";
@@ -471,13 +459,7 @@ void registerEnemyTemplates(Engine& e) {
     e.addTemplate(kGasCloudTemplate, buildGasCloud);
 }
 
-void buildDamageCanvas(Engine& e) {
-    SceneObject& numbers = e.create(kDamageCanvasName);
-    numbers.transform().setLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
-    auto& canvas = numbers.add<Canvas>();
-    canvas.worldSpace = true;
-    canvas.sortingOrder = kWorldCanvasOrder;
-}
+void buildDamageCanvas(Engine& e) { worldCanvas(e, kDamageCanvasName, nullptr); }
 
 void buildEnemyPointGroups(Engine& e) {
     // The mage walks between the room's corners and its middle; the spitter hops along the sides.

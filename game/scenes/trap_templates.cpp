@@ -10,7 +10,6 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -28,6 +27,7 @@
 #include "game/scenes/jar_spot.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
+#include "game/scenes/ui_widgets.h"
 
 namespace ladderfall {
 
@@ -218,11 +218,7 @@ AnimatorControllerRef jarController() {
 /// The payout popup: a coin and "银币+N" on a small world-space canvas; its first child's
 /// first child carries the text.
 SceneObject& jarPopup(Engine& e) {
-    SceneObject& popup = e.create("yinbiShow");
-    popup.transform().setLocalScale({0.01f, 0.01f, 1});
-    auto& canvas = popup.add<Canvas>();
-    canvas.worldSpace = true;
-    canvas.sortingOrder = -10;
+    SceneObject& popup = worldCanvas(e, "yinbiShow", nullptr);
     SceneObject& frame = e.create("Frame", &popup);
     RectTransform::of(frame).size = {1, 1};
     SceneObject& label = e.create("Text", &frame);

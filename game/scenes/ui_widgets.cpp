@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scenes/scene_art.h"
@@ -47,6 +48,16 @@ Button& uiButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 a
     const float side = std::min(size.x, size.y) * 0.55f;  // square on a wide face too
     if (!icon.empty()) uiImage(e, name + "_icon", image.object(), {0, 0}, {side, side}, icon);
     return button;
+}
+
+SceneObject& worldCanvas(Engine& e, const std::string& name, SceneObject* parent, float unitsPerPoint) {
+    constexpr int kUnderTheInterface = -10;
+    SceneObject& o = e.create(name, parent);
+    o.transform().setLocalScale({unitsPerPoint, unitsPerPoint, 1});
+    auto& canvas = o.add<Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = kUnderTheInterface;
+    return o;
 }
 
 SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {

@@ -27,6 +27,10 @@ engine::Text& uiText(engine::Engine& e, const std::string& name, engine::SceneOb
 /// A button on a face sprite; an icon, when given, sits square in its middle.
 engine::Button& uiButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                          engine::Vec2 size, const std::string& face, const std::string& icon = {});
+/// A world-space canvas (bars, labels, numbers over the room): one canvas point is `unitsPerPoint`
+/// world units, drawn under the screen's interface.
+engine::SceneObject& worldCanvas(engine::Engine& e, const std::string& name, engine::SceneObject* parent,
+                                 float unitsPerPoint = 0.01f);
 /// A panel back that catches the pointer behind it, hidden until opened.
 engine::SceneObject& panel(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 size);
 
