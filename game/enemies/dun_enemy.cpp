@@ -1,13 +1,7 @@
 #include "game/enemies/dun_enemy.h"
 
-#include <functional>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tween_kinds.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/enemies/enemy_rewards.h"
 #include "game/player/player.h"
 
@@ -19,30 +13,11 @@ constexpr int kResetHeath = 3;
 constexpr int kResetShield = 10;
 constexpr Facing kFacing{{-0.83f, 0.9f, 1}, {0.83f, 0.9f, 1}};
 
-// The bars light up for a moment on each hit, step by a fixed amount whatever the
-// damage, and fade away again.
-constexpr float kBarShowSeconds = 0.01f;
 constexpr float kFlashDelay = 0.08f;
 constexpr float kShieldFlashLength = 0.05f;
-constexpr float kFillSeconds = 0.1f;
-constexpr float kBufferSeconds = 0.2f;
+// After a blow the bars fade away again, the shield's a little slower.
 constexpr float kHealthFadeSeconds = 5;
 constexpr float kShieldFadeSeconds = 6;
-
-void setAlpha(engine::Image* image, float alpha) {
-    if (!image) return;
-    image->color.a = alpha;
-}
-
-void stepScaleX(engine::Image* image, float by, float seconds, std::function<void()> done) {
-    if (!image) {
-        if (done) done();
-        return;
-    }
-    engine::SceneObject& bar = image->object();
-    engine::Tween tween = engine::tweenScaleX(bar, bar.transform().localScale().x + by, seconds);
-    if (done) tween.onComplete(std::move(done));
-}
 
 }  // namespace
 
@@ -124,41 +99,21 @@ void Dun_Enemy::Injurd(int num, bool isCard) {
 }
 
 // The health flash shows the health bar and steps it.
-void Dun_Enemy::flashStarted() {
-    engine::Image* bars[] = {back.get(), boold.get(), boold_huanchong.get()};
-    for (engine::Image* bar : bars)
-        if (bar) engine::tweenFade(*bar, 1, kBarShowSeconds);
-}
+void Dun_Enemy::flashStarted() { BarScales::show(back.get(), boold_huanchong.get(), boold.get()); }
 
 void Dun_Enemy::flashEnded() {
-    stepScaleX(boold.get(), kHealthBarStep, kFillSeconds, nullptr);
-    stepScaleX(boold_huanchong.get(), kHealthBarStep, kBufferSeconds, [this] {
-        engine::Image* shown[] = {back.get(), boold.get(), boold_huanchong.get()};
-        for (engine::Image* bar : shown) {
-            if (!bar) continue;
-            setAlpha(bar, 1);
-            engine::tweenFade(*bar, 0, kHealthFadeSeconds);
-        }
-    });
+    BarScales::step(back.get(), boold_huanchong.get(), boold.get(), kHealthBarStep, kHealthFadeSeconds);
     EnemyLife::flashEnded();
 }
 
 engine::Sequence Dun_Enemy::shieldFlash() {
-    for (auto& bar : dun)
-        if (bar) engine::tweenFade(*bar, 1, kBarShowSeconds);
+    BarScales::show(dun[0].get(), dun[1].get(), dun[2].get());
     co_await engine::wait(kFlashDelay);
     if (dunmat) dunmat->set(engine::material_param::kFlashAmount, 1);
     co_await engine::wait(kShieldFlashLength);
     if (dunmat) dunmat->set(engine::material_param::kFlashAmount, 0);
     // The shield bar is background, buffer, fill.
-    stepScaleX(dun[2].get(), kShieldBarStep, kFillSeconds, nullptr);
-    stepScaleX(dun[1].get(), kShieldBarStep, kBufferSeconds, [this] {
-        for (auto& bar : dun) {
-            if (!bar) continue;
-            setAlpha(bar.get(), 1);
-            engine::tweenFade(*bar, 0, kShieldFadeSeconds);
-        }
-    });
+    BarScales::step(dun[0].get(), dun[1].get(), dun[2].get(), kShieldBarStep, kShieldFadeSeconds);
     if (Dun_num <= 0) {
         NowDun = false;
         for (auto& bar : dun)

@@ -1,13 +1,9 @@
 #include "game/enemies/normal_emeny_jingying.h"
 
-#include <functional>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/enemies/enemy_rewards.h"
 
 namespace ladderfall {
@@ -17,18 +13,9 @@ constexpr float kReach = 1;
 // It leans a little differently each way.
 constexpr Facing kFacing{{-1, 1.080544f, 1}, {1, 1.08544f, 1}};
 constexpr float kRageSpeed = 3.5f;
-constexpr float kBarShow = 0.01f;
-constexpr float kBarFill = 0.1f;
-constexpr float kBarBuffer = 0.2f;
-constexpr float kBarHide = 5;
+constexpr float kBarHide = 5;  // seconds the bars take to fade after a blow
 constexpr engine::Vec3 kLabelLeft{-0.002612652f, 0.002612652f, 0};
 constexpr engine::Vec3 kLabelRight{0.002612652f, 0.002612652f, 0};
-
-void growX(engine::Image* bar, float by, float seconds, std::function<void()> done = {}) {
-    if (!bar) return;
-    engine::Tween t = engine::tweenScaleX(bar->object(), bar->object().transform().localScale().x + by, seconds);
-    if (done) t.onComplete(std::move(done));
-}
 
 }  // namespace
 
@@ -70,22 +57,10 @@ void NormalEmenyJingying::Injurd(int num, bool isCard) {
 }
 
 // Its flash also shows its bars and steps them.
-void NormalEmenyJingying::flashStarted() {
-    engine::Image* bars[3] = {back.get(), boold.get(), boold_huanchong.get()};
-    for (engine::Image* bar : bars)
-        if (bar) engine::tweenFade(*bar, 1, kBarShow);
-}
+void NormalEmenyJingying::flashStarted() { BarScales::show(back.get(), boold_huanchong.get(), boold.get()); }
 
 void NormalEmenyJingying::flashEnded() {
-    growX(boold.get(), kBarStep, kBarFill);
-    growX(boold_huanchong.get(), kBarStep, kBarBuffer, [this] {
-        engine::Image* shown[3] = {back.get(), boold.get(), boold_huanchong.get()};
-        for (engine::Image* bar : shown) {
-            if (!bar) continue;
-            bar->color.a = 1;
-            engine::tweenFade(*bar, 0, kBarHide);
-        }
-    });
+    BarScales::step(back.get(), boold_huanchong.get(), boold.get(), kBarStep, kBarHide);
     if (Heath > 0) return;
     Destory_Enemy();
     // Its card falls where it died, once it has left the floor.

@@ -149,20 +149,6 @@ AnimatorControllerRef spitterController() {
     return c;
 }
 
-/// A clip that plays once (a death, a burst).
-AnimatorControllerRef onceController(const std::string& clip, float seconds) {
-    auto c = std::make_shared<AnimatorController>();
-    auto once = artClipTimed(clip, seconds, false);
-    c->addState("play", once);
-    return c;
-}
-
-AnimatorControllerRef loopController(const std::string& clip, float seconds) {
-    auto c = std::make_shared<AnimatorController>();
-    c->addState("play", artClipTimed(clip, seconds, true));
-    return c;
-}
-
 // ---------------------------------------------------------------- bodies
 
 struct Body {

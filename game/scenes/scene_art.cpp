@@ -21,6 +21,22 @@ std::shared_ptr<engine::AnimationClip> artClipTimed(const std::string& name, flo
     return clip;
 }
 
+namespace {
+engine::AnimatorControllerRef oneState(const std::string& clip, float seconds, bool loop) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->addState("play", artClipTimed(clip, seconds, loop));
+    return c;
+}
+}  // namespace
+
+engine::AnimatorControllerRef onceController(const std::string& clip, float seconds) {
+    return oneState(clip, seconds, false);
+}
+
+engine::AnimatorControllerRef loopController(const std::string& clip, float seconds) {
+    return oneState(clip, seconds, true);
+}
+
 std::shared_ptr<engine::AnimationClip> withEvents(std::shared_ptr<engine::AnimationClip> clip,
                                                   const std::vector<std::pair<float, const char*>>& events) {
     for (const auto& [share, name] : events) clip->addEvent(clip->length() * share, name);

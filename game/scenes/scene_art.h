@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/render/sprite.h"
 
 namespace ladderfall {
@@ -19,6 +20,10 @@ std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fa
 /// The art's frames played over exactly `seconds`, looping or not: the game's timings stay
 /// the game's whatever the art's frame rate.
 std::shared_ptr<engine::AnimationClip> artClipTimed(const std::string& name, float seconds, bool loop);
+/// A controller of one state playing the art's clip over `seconds`: once (a death, a burst)
+/// or looping (a spinning saw, a drifting cloud).
+engine::AnimatorControllerRef onceController(const std::string& clip, float seconds);
+engine::AnimatorControllerRef loopController(const std::string& clip, float seconds);
 /// Adds named events to a clip, each at a share of its length (0 the start, 1 the end).
 std::shared_ptr<engine::AnimationClip> withEvents(std::shared_ptr<engine::AnimationClip> clip,
                                                   const std::vector<std::pair<float, const char*>>& events);

@@ -117,18 +117,12 @@ void buildFlameLauncher(SceneObject& root) {
     root.add<huoyanfashe>().Huoyan = kFallingFireTemplate;
 }
 
-AnimatorControllerRef loopOf(const std::string& clip, float seconds) {
-    auto c = std::make_shared<AnimatorController>();
-    c->addState("play", artClipTimed(clip, seconds, true));
-    return c;
-}
-
 void buildFallingFire(SceneObject& root) {
     root.setTag(kHazardTag);
     root.setLayer(layers::kEnemyWeapon);
     root.add<Clock>(ClockGroupId::World);
     trapSprite(root, "trap/fireball/0", draw_order::kWeapon).color.a = 0.3f;  // it brightens as it falls
-    root.add<Animator>(loopOf("trap/fireball", 0.3f));
+    root.add<Animator>(loopController("trap/fireball", 0.3f));
     root.add<Rigidbody>(BodyType::Kinematic);
     root.add<CircleCollider>(0.2f).isTrigger = true;
     auto& fire = root.add<huoqiu>();
@@ -140,7 +134,7 @@ void buildFallingFire(SceneObject& root) {
 void buildVoidTrap(SceneObject& root) {
     root.setTag(kHazardTag);
     trapSprite(root, "trap/void/0");
-    root.add<Animator>(loopOf("trap/void", 0.8f));
+    root.add<Animator>(loopController("trap/void", 0.8f));
     root.add<CircleCollider>(0.45f).isTrigger = true;
     root.add<XuKongXianjing>();
 }
@@ -181,10 +175,7 @@ void buildMushroom(SceneObject& root) {
 
 void buildExplosion(SceneObject& root) {
     trapSprite(root, "fx/explosion/0", draw_order::kEffect);
-    auto c = std::make_shared<AnimatorController>();
-    auto burst = artClipTimed("fx/explosion", Boomprefab::kLife, false);
-    c->addState("burst", burst);
-    root.add<Animator>(c);
+    root.add<Animator>(onceController("fx/explosion", Boomprefab::kLife));
     root.add<Boomprefab>();
 }
 
