@@ -14,6 +14,7 @@
 #include "engine/services/text_resources.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/toasts.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ Engine::Engine(EngineConfig config)
     physics_ = std::make_unique<PhysicsWorld>(*this);
     animation_ = std::make_unique<AnimationSystem>(*this);
     events_ = std::make_unique<EventSystem>(*this);
+    toasts_ = std::make_unique<Toasts>(*this);
 }
 
 Engine::~Engine() {
@@ -315,6 +317,7 @@ void Engine::step(float dt) {
                          [this](Component& c) { contain(c, "lateUpdate", [&] { c.lateUpdate(); }); });
     // 8. Animators.
     animation_->advance();
+    toasts_->advance(time_.unscaledDeltaTime);
     // 9. Destroys and scene loads.
     flushDestroys();
     if (pendingScene_ >= 0) {

@@ -36,6 +36,7 @@ class TextResources;
 class MainThreadQueue;
 class Settings;
 class RewardedVideo;
+class Toasts;
 
 /// What an engine needs to start. Paths left empty keep their module in memory only.
 struct EngineConfig {
@@ -140,6 +141,8 @@ public:
     Prefs& prefs() { return *prefs_; }
     TextResources& text() { return *text_; }
     MainThreadQueue& mainThread() { return *mainThread_; }
+    /// Short on-screen messages for the player (main thread only).
+    Toasts& toasts() { return *toasts_; }
     /// Settings are owned by the application; an engine without them reads compiled defaults.
     Settings* settings() const { return settings_; }
     void setSettings(Settings* settings) { settings_ = settings; }
@@ -225,6 +228,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Toasts> toasts_;
 };
 
 template <class F>
