@@ -2,12 +2,18 @@
 // The save store: every value that outlives a launch is kept in its own small encrypted
 // file of the data directory, through the named operations below (one pair per file).
 //
-// Reads of a missing file give the file's default (three of them also write it). A file
-// that exists but cannot be used makes the read throw SaveError naming the file and the
-// reason; the file is never changed, replaced or deleted, and the caller's step is
-// abandoned (the engine contains it). Writes replace the file atomically: a crash leaves
-// the old save or the new one, never half of either. A failed write throws.
+// Reads of a missing file give the file's default (three of them also write it). Every
+// file is read on its own, so one bad file never costs another its value: a file that
+// exists but cannot be used (damaged, under another key, a value its reader cannot take,
+// a directory, FIFO or device in its place, larger than any save) is set aside whole as
+// "<name>.bad" and reads as its default, and the player is told on screen once and on
+// standard error every time, by the file's name. A bad file is never overwritten: a write
+// first sets aside what it would replace, and one that cannot be set aside or read is
+// left where it is and not written over. Writes replace the file atomically; a write that
+// fails is told the same way, and the game goes on with the value in memory. The best
+// score, kills, floor and time are never written lower than what their files hold.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,7 +98,7 @@ public:
 
     // ---- the best time-trial time, in whole seconds
     void Save_Model_time(float type);
-    /// 0 when missing; a text that is not a number throws SaveError.
+    /// 0 when missing or unusable.
     float load_Model_Max_time();
 
     // ---- flags: true only when the file holds "1"
@@ -117,19 +123,40 @@ public:
 
     /// Tests stop a write just before its rename through these.
     void setWriteHooks(engine::AtomicWriteHooks hooks) { writeHooks_ = std::move(hooks); }
+    /// Where today's short date text comes from (the machine's local date unless a test says).
+    void setToday(std::function<std::string()> today) { today_ = std::move(today); }
 
 private:
-    std::string fileFor(std::string_view literal);
-    void writeText(std::string_view literal, std::string_view text);
-    /// The value text, or nothing when the file does not exist.
+    /// What a file holds as it is on disk.
+    struct Found {
+        enum class State { Missing, Usable, Unusable, Unreadable } state = State::Missing;
+        std::string text;    ///< the value text, when usable
+        std::string reason;  ///< why not, otherwise
+    };
+
+    /// The file's path, or none when there is no data directory.
+    std::optional<std::string> fileFor(std::string_view literal);
+    Found inspect(const std::string& file, std::string_view literal);
+    /// Moves a bad file out of the way under a name of its own; false when it cannot be moved.
+    bool setAside(const std::string& file, std::string_view literal, const std::string& reason);
+    /// Whether a write may replace the file: a bad one is set aside first, one that cannot
+    /// be set aside or read is kept. `keep` may refuse a usable file's text (a higher record).
+    bool clearForWrite(const std::string& file, std::string_view literal,
+                       const std::function<bool(const std::string&)>& keep);
+    void writeText(std::string_view literal, std::string_view text,
+                   const std::function<bool(const std::string&)>& keep = {});
+    /// Writes a best value unless its file already holds one at least as high.
+    void writeRecord(std::string_view literal, std::string_view text, double value);
+    /// The value text, or nothing when the file is missing or could not be used.
     std::optional<std::string> readText(std::string_view literal);
     std::string readTextOr(std::string_view literal, std::string_view fallback);
-    /// Runs a parse of a file's text, turning its failure into a SaveError naming the file.
-    template <class Parse>
-    auto parsed(const std::string& text, Parse&& parse);
+    /// The player sees `toast` once a launch; standard error and the log get every `line`.
+    void tell(const std::string& line, const std::string& toast);
     std::string keyText() const;
+    std::string today() const;
 
     engine::AtomicWriteHooks writeHooks_;
+    std::function<std::string()> today_;
 };
 
 }  // namespace ladderfall

@@ -6,6 +6,12 @@
 
 namespace ladderfall {
 
+const SaveFileEntry* catalogueEntry(std::string_view literal) {
+    for (const auto& entry : kSaveCatalogue)
+        if (entry.literal == literal) return &entry;
+    return nullptr;
+}
+
 std::string checkValueText(SaveValueKind kind, std::string_view text) {
     try {
         switch (kind) {

@@ -1,6 +1,7 @@
 #pragma once
-// The two failures of the save store. The codec knows only bytes and says why they are
-// not a save (SaveFormatError); the store adds which file it was (SaveError). Neither
+// The two failures of save files. The codec knows only bytes and says why they are not a
+// save (SaveFormatError); SaveError adds which file it was, for code that reads a file
+// itself. The store tells the player about its own bad files instead of throwing. Neither
 // message ever holds the key.
 
 #include <filesystem>
@@ -19,7 +20,7 @@ public:
 class SaveError : public std::runtime_error {
 public:
     SaveError(std::filesystem::path file, std::string reason)
-        : std::runtime_error("save file " + file.string() + " cannot be used: " + reason),
+        : std::runtime_error(file.string() + ": " + reason),
           file_(std::move(file)),
           reason_(std::move(reason)) {}
 

@@ -9,6 +9,17 @@
 
 namespace ladderfall {
 
+namespace {
+// A damaged file can hold a long text: a message quotes only its start, cut between characters.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+}  // namespace
+
 std::string integerText(int value) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -19,13 +30,13 @@ int parseIntegerText(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
     if (digits.empty() || digits.front() < '0' || digits.front() > '9')
-        throw SaveFormatError("\"" + std::string(text) + "\" is not a whole number");
+        throw SaveFormatError(quoted(text) + " is not a whole number");
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        throw SaveFormatError("\"" + std::string(text) + "\" is out of range for a whole number");
+        throw SaveFormatError(quoted(text) + " is out of range for a whole number");
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        throw SaveFormatError("\"" + std::string(text) + "\" is not a whole number");
+        throw SaveFormatError(quoted(text) + " is not a whole number");
     return value;
 }
 
@@ -44,11 +55,11 @@ float parseFloatText(std::string_view text) {
     if (!body.empty() && body.front() == '+') body.remove_prefix(1);
     // from_chars also reads "inf" and "nan"; a best time is neither.
     if (body.empty() || !(body.front() == '-' || body.front() == '.' || (body.front() >= '0' && body.front() <= '9')))
-        throw SaveFormatError("\"" + std::string(text) + "\" is not a number");
+        throw SaveFormatError(quoted(text) + " is not a number");
     float value = 0;
     const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
     if (result.ec != std::errc() || result.ptr != body.data() + body.size() || !std::isfinite(value))
-        throw SaveFormatError("\"" + std::string(text) + "\" is not a number");
+        throw SaveFormatError(quoted(text) + " is not a number");
     return value;
 }
 

@@ -7,9 +7,12 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "engine/headless/harness.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/settings.h"
+#include "engine/ui/toasts.h"
 #include "game/persistence/save_catalogue.h"
 #include "game/persistence/save_codec.h"
 #include "game/persistence/save_settings.h"
@@ -24,10 +27,20 @@ using enum Card_Ctrl;
 const std::string kKey(kDefaultSaveKey);
 const std::string kOtherKey = "Another key text, 32 bytes long!";
 
+// A day of the machine's calendar, so that no test depends on when it runs.
+const std::string kToday = "2026/3/14";
+
 class SaveTest : public ::testing::Test {
 protected:
     engine::Harness harness;
-    Save& save = harness.engine().create("Save").add<Save>();
+    Save& save = make(harness);
+
+    static Save& make(engine::Harness& h) {
+        Save& s = h.engine().create("Save").add<Save>();
+        s.setToday([] { return kToday; });
+        return s;
+    }
+    const std::vector<std::string>& toasts() { return harness.engine().toasts().shown(); }
 
     std::string file(std::string_view literal) const { return harness.dataDirectory().string() + std::string(literal); }
     std::string bytesOf(std::string_view literal) const { return engine::readWholeFile(file(literal)).value(); }
@@ -95,7 +108,7 @@ TEST_F(SaveTest, EveryFileRoundTripsThroughItsOwnOperations) {
         std::string text;  // the value text the file must hold
         std::function<void()> readBack;
     };
-    const std::string today = todayText();
+    const std::string today = kToday;
     const std::vector<Case> cases = {
         {save_file::kCards, [&] { save.Save_Data({{Att_Super, true}, {Bow_CLSS, false}}); },
          R"([{"card_type":2,"locking":true},{"card_type":25,"locking":false}])",
@@ -184,43 +197,183 @@ TEST_F(SaveTest, FlagsAndTheCharacterReadOnlyTheirMarker) {
     EXPECT_EQ(save.load_Player_Type(), Player_Type::NorMal_Player);
 }
 
-TEST_F(SaveTest, UnusableFilesAreRefusedNamingTheFileAndLeftUntouched) {
+TEST_F(SaveTest, AnUnusableFileIsSetAsideWholeReadsAsItsDefaultAndIsTold) {
     using Read = std::function<void()>;
-    const Read readCards = [&] { save.load(); };
-    const Read readBosses = [&] { save.load_BeatBosses(); };
-    const Read readGold = [&] { save.load_Data_Gold(); };
-    const Read readTime = [&] { save.load_Model_Max_time(); };
-    const Read readRun = [&] { save.load_Data_Now_Level(); };
+    const Read readCards = [&] { EXPECT_EQ(save.load(), (std::vector<Cards_Type>{{Att_Card, false}})); };
+    const Read readBosses = [&] { EXPECT_EQ(save.load_BeatBosses(), (BeatBosses{false, false})); };
+    const Read readGold = [&] { EXPECT_EQ(save.load_Data_Gold(), "0"); };
+    const Read readHealth = [&] { EXPECT_EQ(save.load_maxHp(), "3"); };
+    const Read readTime = [&] { EXPECT_EQ(save.load_Model_Max_time(), 0.0f); };
+    const Read readRun = [&] { EXPECT_EQ(save.load_Data_Now_Level(), std::nullopt); };
     const std::string good = encodeSaveFile(R"([{"card_type":1,"locking":false}])", kKey);
-    const std::vector<std::tuple<const char*, std::string_view, std::string, Read>> cases = {
-        {"zero-filled", save_file::kCards, std::string(88, '\0'), readCards},
-        {"another key", save_file::kCards, encodeSaveFile(R"([{"card_type":1,"locking":false}])", kOtherKey), readCards},
-        {"truncated", save_file::kCards, good.substr(0, 60), readCards},
-        {"empty", save_file::kBeatBosses, "", readBosses},
-        {"invalid Base64", save_file::kGold, wrapInContainer("Qc1Qg9UX87npODO5t2Sfh!=="), readGold},
-        {"another key, one block", save_file::kGold, encodeSaveFile("1500", kOtherKey), readGold},
-        {"JSON that does not fit", save_file::kBeatBosses, encodeSaveFile(R"({"duoluoQS":1})", kKey), readBosses},
-        {"not JSON", save_file::kParkedRun, encodeSaveFile("level 3", kKey), readRun},
-        {"a time that is not a number", save_file::kModelTime, encodeSaveFile("fast", kKey), readTime},
+    std::string random;
+    for (int i = 0; i < 48; ++i) random.push_back(static_cast<char>((i * 73 + 41) % 256));
+    struct Case {
+        const char* what;
+        std::string_view literal;
+        std::string content;
+        Read read;
+        const char* reason;  // what the message says about it
     };
-    for (const auto& [what, literal, content, read] : cases) {
-        SCOPED_TRACE(what);
-        engine::writeFileAtomically(file(literal), content);
-        const auto before = fs::last_write_time(file(literal));
-        try {
-            read();
-            ADD_FAILURE() << "the read did not refuse the file";
-        } catch (const SaveError& e) {
-            EXPECT_EQ(e.file(), file(literal));
-            EXPECT_NE(std::string(e.what()).find(file(literal)), std::string::npos);
-            EXPECT_FALSE(e.reason().empty());
-            EXPECT_EQ(std::string(e.what()).find(kKey), std::string::npos);
+    const std::vector<Case> cases = {
+        {"zero-filled", save_file::kCards, std::string(88, '\0'), readCards, ""},
+        {"another key", save_file::kCards, encodeSaveFile(R"([{"card_type":1,"locking":false}])", kOtherKey), readCards,
+         ""},
+        {"truncated", save_file::kCards, good.substr(0, 60), readCards, ""},
+        {"empty", save_file::kBeatBosses, "", readBosses, ""},
+        {"random bytes", save_file::kGold, random, readGold, ""},
+        {"invalid Base64", save_file::kGold, wrapInContainer("Qc1Qg9UX87npODO5t2Sfh!=="), readGold, ""},
+        {"another key, one block", save_file::kGold, encodeSaveFile("1500", kOtherKey), readGold, ""},
+        {"gold that is not a number", save_file::kGold, encodeSaveFile("lots", kKey), readGold,
+         "\"lots\" is not a whole number"},
+        {"gold past the integer range", save_file::kGold, encodeSaveFile("2147483648", kKey), readGold,
+         "\"2147483648\" is out of range"},
+        {"health with a space", save_file::kMaxHp, encodeSaveFile("5 ", kKey), readHealth, "is not a whole number"},
+        {"JSON that does not fit", save_file::kBeatBosses, encodeSaveFile(R"({"duoluoQS":1})", kKey), readBosses, ""},
+        {"not JSON", save_file::kParkedRun, encodeSaveFile("level 3", kKey), readRun, ""},
+        {"a time that is not a number", save_file::kModelTime, encodeSaveFile("fast", kKey), readTime,
+         "\"fast\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::writeFileAtomically(file(c.literal), c.content);
+        const std::size_t toastsBefore = toasts().size();
+        testing::internal::CaptureStderr();
+        c.read();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string leaf(c.literal.substr(1));
+        // The bytes are kept whole under a clear name; the name itself is free for a good save.
+        EXPECT_EQ(engine::readWholeFile(file(c.literal) + ".bad"), c.content);
+        if (!catalogueEntry(c.literal)->readWritesDefault) {
+            EXPECT_FALSE(fs::exists(file(c.literal)));
         }
-        EXPECT_EQ(bytesOf(literal), content);
-        EXPECT_EQ(fs::last_write_time(file(literal)), before);
-        fs::remove(file(literal));
+        EXPECT_NE(err.find(file(c.literal) + ": "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_NE(err.find("kept as " + leaf + ".bad"), std::string::npos) << err;
+        EXPECT_EQ(err.find(kKey), std::string::npos);
+        // On screen once for the file: the same message again stays away.
+        EXPECT_LE(toasts().size(), toastsBefore + 1);
+        EXPECT_TRUE(std::any_of(toasts().begin(), toasts().end(), [&](const std::string& t) {
+            return t.find("已另存为 " + leaf + ".bad") != std::string::npos;
+        }));
+        fs::remove(file(c.literal) + ".bad");
+        fs::remove(file(c.literal));
     }
     EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(SaveTest, ThePlayerIsToldOnceAFileAndInHisOwnLanguage) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        engine::writeFileAtomically(file(save_file::kGold), "damaged");
+        EXPECT_EQ(save.load_Data_Gold(), "0");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    // The first bad file keeps its name; a second one does not overwrite it.
+    EXPECT_EQ(engine::readWholeFile(file(save_file::kGold) + ".bad"), "damaged");
+    EXPECT_EQ(engine::readWholeFile(file(save_file::kGold) + ".bad-2"), "damaged");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"金币存档损坏，已另存为 SaveData_G.dat.bad，本局照常进行",
+                                                  "金币存档损坏，已另存为 SaveData_G.dat.bad-2，本局照常进行"}));
+    EXPECT_NE(err.find("kept as SaveData_G.dat.bad-2"), std::string::npos) << err;
+}
+
+TEST_F(SaveTest, OnlyARegularFileOfASaveSizeIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, "is a directory"},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "is a device, not a regular file"},
+        {"a FIFO no one writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "is a FIFO, not a regular file"},
+        {"a file larger than any save",
+         [](const std::string& p) { engine::writeFileAtomically(p, std::string(engine::kMaxReadBytes + 1, 'A')); },
+         "is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(file(save_file::kGold));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(save.load_Data_Gold(), "0");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(file(save_file::kGold) + ": " + c.says), std::string::npos) << err;
+        // What stood there is moved aside as it was, and the next write makes a good save.
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file(save_file::kGold) + ".bad")));
+        save.Save_Data_Gold(30);
+        EXPECT_EQ(save.load_Data_Gold(), "30");
+        fs::remove_all(file(save_file::kGold) + ".bad");
+        fs::remove(file(save_file::kGold));
+    }
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A link that leads to itself cannot be opened, yet it is the player's, not ours to replace.
+    fs::create_symlink("SaveData_M.dat", file(save_file::kMaxScore));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save.load_Data_Max(), "0");
+    save.Save_Data_Max(900);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::read_symlink(file(save_file::kMaxScore)), "SaveData_M.dat");
+    EXPECT_NE(err.find(file(save_file::kMaxScore) + ": cannot be opened"), std::string::npos) << err;
+    EXPECT_NE(err.find("not written over"), std::string::npos) << err;
+    EXPECT_EQ(toasts(), std::vector<std::string>{"最高分存档无法读取（SaveData_M.dat），本局数值只保留在内存中"});
+}
+
+TEST_F(SaveTest, ABadFileIsSetAsideBeforeAWriteReplacesIt) {
+    engine::writeFileAtomically(file(save_file::kGold), "not a save");
+    testing::internal::CaptureStderr();
+    save.Save_Data_Gold(75);  // no read came first
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine::readWholeFile(file(save_file::kGold) + ".bad"), "not a save");
+    EXPECT_EQ(save.load_Data_Gold(), "75");
+}
+
+TEST_F(SaveTest, RecordsAreNeverWrittenLowerThanTheirFilesHold) {
+    struct Case {
+        std::string_view literal;
+        std::function<void(int)> write;
+        std::function<std::string()> read;
+    };
+    const std::vector<Case> cases = {
+        {save_file::kMaxScore, [&](int v) { save.Save_Data_Max(v); }, [&] { return save.load_Data_Max(); }},
+        {save_file::kEnemyCount, [&](int v) { save.save_JsEmenyCount(v); }, [&] { return save.load_jsEenyCount(); }},
+        {save_file::kMaxFloor, [&](int v) { save.save_MaxCeng(v); }, [&] { return save.load_MaxCeng(); }},
+        {save_file::kModelTime, [&](int v) { save.Save_Model_time(static_cast<float>(v)); },
+         [&] { return floatText(save.load_Model_Max_time()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        c.write(120);
+        c.write(95);
+        EXPECT_EQ(c.read(), "120");
+        c.write(121);
+        EXPECT_EQ(c.read(), "121");
+    }
+    // A best that is not a number is no best: it is set aside and the new one written.
+    engine::writeFileAtomically(file(save_file::kMaxScore), encodeSaveFile("x", kKey));
+    testing::internal::CaptureStderr();
+    save.Save_Data_Max(7);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(save.load_Data_Max(), "7");
+}
+
+TEST_F(SaveTest, TheStoreClearsTheTemporariesOfWritesThatNeverFinished) {
+    const std::vector<std::string> stale = {".SaveData_G.dat.tmp-a1B2c3", ".SaveData.dat.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {".prefs.json.tmp-abcdef", ".SaveData_G.dat.tmp-toolong", "notes.txt",
+                                           "SaveData_G.dat.bad"};
+    for (const auto& name : stale) engine::writeFileAtomically(file("/" + name), "");
+    for (const auto& name : kept) engine::writeFileAtomically(file("/" + name), "x");
+    fs::create_directory(file("/.SaveData_M.dat.tmp-dir123"));  // not a file: not ours
+    Save& next = make(harness);  // the next scene's store
+    EXPECT_EQ(Save::Instance, &next);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(file("/" + name))) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(file("/" + name))) << name;
+    EXPECT_TRUE(fs::is_directory(file("/.SaveData_M.dat.tmp-dir123")));
+    EXPECT_TRUE(harness.logged("Save: removed " + file("/.SaveData_G.dat.tmp-a1B2c3") +
+                               ", left by a write that never finished"));
 }
 
 TEST_F(SaveTest, AWriteStoppedBeforeItsRenameLeavesTheOldFileAsItWas) {
@@ -230,9 +383,14 @@ TEST_F(SaveTest, AWriteStoppedBeforeItsRenameLeavesTheOldFileAsItWas) {
         ASSERT_TRUE(fs::exists(temporary));  // the new save is complete on disk, but not yet in place
         throw std::runtime_error("power cut");
     }});
-    EXPECT_THROW(save.Save_Data({}), std::runtime_error);
-    EXPECT_THROW(save.Save_Data_Gold(10), std::runtime_error);  // a file that did not exist stays absent
+    testing::internal::CaptureStderr();
+    save.Save_Data({});
+    save.Save_Data_Gold(10);  // a file that did not exist stays absent
+    const std::string err = testing::internal::GetCapturedStderr();
     save.setWriteHooks({});
+    EXPECT_NE(err.find("power cut; the value is kept for this run only"), std::string::npos) << err;
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"卡牌收藏无法保存（SaveData.dat），本局数值只保留在内存中",
+                                                  "金币无法保存（SaveData_G.dat），本局数值只保留在内存中"}));
 
     EXPECT_EQ(bytesOf(save_file::kCards), old);
     EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"SaveData.dat"});  // and no temporary is left
@@ -250,13 +408,16 @@ TEST_F(SaveTest, DeletingTheParkedRunRemovesOnlyIt) {
 }
 
 TEST_F(SaveTest, DailyOfferIsUsedOnlyWhenTheStoredDateIsToday) {
-    const std::string today = todayText();
     EXPECT_FALSE(save.usedToday(save.load_Data_ADLuck()));  // "0": never used
-    EXPECT_TRUE(harness.logged("读取的时间：0当前的时间：" + today));
-    put(save_file::kLuckAdDay, "1999/12/31");
+    EXPECT_TRUE(harness.logged("读取的时间：0当前的时间：2026/3/14"));
+    put(save_file::kLuckAdDay, "2026/3/13");  // yesterday
     EXPECT_FALSE(save.usedToday(save.load_Data_ADLuck()));
     save.Save_Data_AdLuck();
+    EXPECT_EQ(textOf(save_file::kLuckAdDay), "2026/3/14");
     EXPECT_TRUE(save.usedToday(save.load_Data_ADLuck()));
+    // Midnight passes: the offer is back.
+    save.setToday([] { return std::string("2026/3/15"); });
+    EXPECT_FALSE(save.usedToday(save.load_Data_ADLuck()));
 }
 
 TEST_F(SaveTest, WritesThatCannotHappenAreReportedNotSwallowed) {
@@ -264,13 +425,29 @@ TEST_F(SaveTest, WritesThatCannotHappenAreReportedNotSwallowed) {
     EXPECT_THROW(save.Save_Data_Name("\xFF\xFE"), std::invalid_argument);
     EXPECT_TRUE(filesInDirectory().empty());
 
-    // A data directory that is in fact a file.
+}
+
+TEST_F(SaveTest, ADataDirectoryThatCannotBeWrittenIsToldAndTheValuesStayInMemory) {
+    // A file where the data directory's parent should be: nothing can ever be made there,
+    // for root as for anyone.
     engine::writeFileAtomically(file("/blocked"), "x");
     engine::EngineConfig config;
-    config.dataDirectory = file("/blocked");
+    config.dataDirectory = file("/blocked") + "/ladderfall";
     engine::Harness blocked(config);
-    Save& other = blocked.engine().create("Save").add<Save>();
-    EXPECT_THROW(other.Save_Data_Gold(1), std::runtime_error);
+    Save& other = make(blocked);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(other.load_Data_Gold(), "0");  // nothing there reads as a fresh installation
+    other.Save_Player(Player_Type::Bow_Player);
+    other.Save_Data_Gold(1);
+    other.Save_Data_Gold(2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(config.dataDirectory.string() + "/SaveData_Player.dat: cannot be written"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find(config.dataDirectory.string() + "/SaveData_G.dat: cannot be written"), std::string::npos) << err;
+    // Once on screen for each file, however often it fails.
+    EXPECT_EQ(blocked.engine().toasts().shown(),
+              (std::vector<std::string>{"当前角色无法保存（SaveData_Player.dat），本局数值只保留在内存中",
+                                        "金币无法保存（SaveData_G.dat），本局数值只保留在内存中"}));
 }
 
 TEST(SaveWithoutDataDirectory, RefusesInsteadOfWritingAtTheRoot) {
@@ -280,8 +457,12 @@ TEST(SaveWithoutDataDirectory, RefusesInsteadOfWritingAtTheRoot) {
 
     engine::Engine bare;  // no data directory
     Save& save = bare.create("Save").add<Save>();
-    EXPECT_THROW(save.Save_Data_Gold(5), SaveError);
-    EXPECT_THROW(save.load(), SaveError);
+    testing::internal::CaptureStderr();
+    save.Save_Data_Gold(5);
+    EXPECT_EQ(save.load(), (std::vector<Cards_Type>{{Att_Card, false}}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("SaveData_G.dat: not kept, the game has no data directory"), std::string::npos) << err;
+    EXPECT_EQ(bare.toasts().shown().front(), "没有存档目录，金币不会保存");
     for (std::size_t i = 0; i < atRoot.size(); ++i) {
         if (before[i]) continue;  // not ours to judge or remove
         EXPECT_FALSE(fs::exists(atRoot[i])) << atRoot[i];
