@@ -142,5 +142,41 @@ TEST(Scane_Mess, TheFirstRecordSurvivesSceneLoadsAndALaterOneDestroysItself) {
     EXPECT_EQ(h.components<Scane_Mess>().size(), 1u);
 }
 
+TEST(Scane_Mess, OneDamagedFileCostsOnlyItsOwnValue) {
+    // Every file the record reads at its start, damaged in turn, the others stored as a player left them.
+    struct Case {
+        const char* file;
+    };
+    const Case cases[] = {{"SaveData_X.dat"}, {"SaveData_K.dat"}, {"SaveData_Model.dat"},
+                          {"SaveData.dat"},   {"SaveData_G.dat"}, {"SaveData_M.dat"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Record r;
+        r.save.Save_Data_Init_card({Flame, Noon, Protect});
+        r.save.save_Key(1);
+        r.save.Save_Model_time(95);
+        r.save.Save_Data({{Flame, false}, {Protect, true}});
+        r.save.Save_Data_Gold(640);
+        r.save.Save_Data_Max(1234);
+        const auto damaged = r.h.dataDirectory() / c.file;
+        std::filesystem::resize_file(damaged, 20);  // cut short, as a crash mid-copy leaves it
+        testing::internal::CaptureStderr();
+        r.h.frames(1);
+        testing::internal::GetCapturedStderr();
+        const std::string f = c.file;
+        EXPECT_EQ(r.mess.card1, f == "SaveData_X.dat" ? Noon : Flame);
+        EXPECT_EQ(r.mess.card3, f == "SaveData_X.dat" ? Noon : Protect);
+        EXPECT_EQ(r.mess.key, f != "SaveData_K.dat");
+        EXPECT_FLOAT_EQ(r.mess.Model_Max_Time, f == "SaveData_Model.dat" ? 0 : 95);
+        const std::vector<Cards_Type> owned =
+            f == "SaveData.dat" ? std::vector<Cards_Type>{{Att_Card, false}}
+                                : std::vector<Cards_Type>{{Flame, false}, {Protect, true}};
+        EXPECT_EQ(r.mess.card_type_list, owned);
+        EXPECT_EQ(r.mess.Gold, f == "SaveData_G.dat" ? 0 : 640);
+        EXPECT_EQ(r.mess.MaxScore, f == "SaveData_M.dat" ? 0 : 1234);
+        EXPECT_TRUE(std::filesystem::exists(damaged.string() + ".bad"));
+    }
+}
+
 }  // namespace
 }  // namespace ladderfall
