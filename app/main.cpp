@@ -25,6 +25,7 @@
 #include "engine/services/debug_log.h"
 #include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/settings.h"
+#include "engine/ui/toasts.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
 #include "game/run/total.h"
@@ -53,11 +54,15 @@ double secondsSinceStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
 
-void save(const engine::Settings& settings, const std::filesystem::path& file) {
+/// Keeps a changed setting in the settings file; when it cannot (a file that does not
+/// parse is never replaced), it says so and the change lasts for this run only.
+bool save(const engine::Settings& settings, const std::filesystem::path& file) {
     try {
         settings.saveFile(file);
+        return true;
     } catch (const std::exception& e) {
-        std::cerr << "ladderfall: cannot keep the settings in " << file.string() << ": " << e.what() << '\n';
+        std::cerr << "ladderfall: the settings are not kept: " << e.what() << "; the change lasts for this run only\n";
+        return false;
     }
 }
 
@@ -171,9 +176,10 @@ int run(const app::CommandLine& line) {
     options.soundDirectory = assets / "sounds";
     options.volume = static_cast<float>(settings.getDouble("volume"));
     options.musicVolume = static_cast<float>(settings.getDouble("music_volume"));
-    options.onFullscreenChanged = [&settings, &settingsFile](bool on) {
+    engine::Engine* running = nullptr;  // F11 is only pressed while the engine below runs
+    options.onFullscreenChanged = [&settings, &settingsFile, &running](bool on) {
         settings.set("fullscreen", on);
-        save(settings, settingsFile);
+        if (!save(settings, settingsFile) && running) running->toasts().show("设置文件有误未被改写，全屏切换只在本次有效");
     };
     std::unique_ptr<engine::sdl::Presentation> window;
     const double presentationStart = secondsSinceStart();
@@ -185,6 +191,7 @@ int run(const app::CommandLine& line) {
 
     // The engine goes before the window, so nothing in the scene outlives what draws it.
     engine::Engine engine(config);
+    running = &engine;
     engine.setSettings(&settings);
     installServices(engine, settings);
     engine.setScreenSize(window->window().width(), window->window().height());

@@ -127,21 +127,27 @@ std::string Settings::set(const std::string& name, Value value) {
 }
 
 void Settings::saveFile(const std::filesystem::path& file) const {
-    // Keep whatever the player wrote, and set only what differs from the defaults.
+    // Keep whatever the player wrote, and set only what differs from the defaults. A file
+    // that cannot be read or is not a JSON object is the player's too: it is never replaced.
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    try {
-        if (auto text = readWholeFile(file)) {
-            auto existing = nlohmann::ordered_json::parse(*text);
-            if (existing.is_object()) json = std::move(existing);
+    if (auto text = readWholeFile(file)) {
+        try {
+            json = nlohmann::ordered_json::parse(*text);
+        } catch (const std::exception& e) {
+            throw FileError(file, std::string("is not valid JSON (") + e.what() + "), so it is left as it is");
         }
-    } catch (const std::exception&) {
-        // An unreadable file is replaced by the current values.
+        if (!json.is_object()) throw FileError(file, "does not hold a JSON object, so it is left as it is");
     }
     for (const auto& d : definitions_) {
         const Value& v = value(d.name);
-        if (v != d.fallback)
+        if (v != d.fallback) {
             json[d.name] = toJson(v);
-        else
+            continue;
+        }
+        // A value the game could not use reads as the default; it stays as the player wrote
+        // it, for him to mend. A good one back at its default goes.
+        Value stored;
+        if (json.contains(d.name) && convert(json[d.name], d.fallback, stored) && (!d.check || d.check(stored).empty()))
             json.erase(d.name);
     }
     std::filesystem::create_directories(file.parent_path());

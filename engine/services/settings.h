@@ -38,7 +38,9 @@ public:
     const std::string& getString(const std::string& name) const;
     /// Sets a value in memory (the window's full-screen toggle, tests); returns why it is bad, or empty.
     std::string set(const std::string& name, Value value);
-    /// Writes every value that differs from its default to the file, atomically.
+    /// Writes every value that differs from its default to the file, atomically, keeping
+    /// the file's other members. Throws FileError, and leaves the file as it is, when it
+    /// exists but cannot be read or is not a JSON object, or when the write fails.
     void saveFile(const std::filesystem::path& file) const;
     const std::vector<Definition>& definitions() const { return definitions_; }
 

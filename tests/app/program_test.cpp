@@ -66,6 +66,28 @@ TEST(Program, ABadSettingIsNamedAndTheRunGoesOnWithItsDefault) {
     EXPECT_NE(r.out.find("setting 'volume' must be a number; using its default"), std::string::npos) << r.out;
 }
 
+TEST(Program, ASettingsFileThatDoesNotParseSurvivesAFullScreenSwitch) {
+    engine::TemporaryDirectory data;
+    const auto config = data.path() / "settings.json";
+    const std::string written = "{\"volume\": 0.4, \"window_width\": 1600,,}\n";  // one comma too many
+    FILE* f = fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(written.c_str(), f);
+    fclose(f);
+    const Result r =
+        run("--headless --fullscreen --seconds 0 --data-dir " + data.path().string() + " --config " + config.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("is not valid JSON"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("the change lasts for this run only"), std::string::npos) << r.out;
+    FILE* back = fopen(config.c_str(), "r");
+    ASSERT_NE(back, nullptr);
+    std::string now;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), back)) now += buffer.data();
+    fclose(back);
+    EXPECT_EQ(now, written);
+}
+
 namespace {
 int field(const std::string& json, const std::string& name) {
     const auto at = json.find("\"" + name + "\":");

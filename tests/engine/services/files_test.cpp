@@ -106,6 +106,50 @@ TEST(Settings, SavingKeepsOnlyWhatDiffersFromTheDefaults) {
     EXPECT_EQ(readWholeFile(dir.path() / "settings.json"), "{\n  \"fullscreen\": true\n}\n");
 }
 
+TEST(Settings, AFileThatDoesNotParseIsNeverReplacedAndAGoodOneKeepsWhatThePlayerWrote) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path() / "settings.json";
+    auto define = [](Settings& s) {
+        s.define({"fullscreen", false, "", false, {}});
+        s.define({"volume", 1.0, "", false, Settings::between(0, 1)});
+    };
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* says;
+    };
+    const Case broken[] = {
+        {"a comma too many", "{\"volume\": 0.5, \"window_width\": 1600,}\n", "is not valid JSON"},
+        {"cut short", "{\"volume\": 0.", "is not valid JSON"},
+        {"a list", "[true]", "does not hold a JSON object"},
+    };
+    for (const Case& c : broken) {
+        SCOPED_TRACE(c.what);
+        writeFileAtomically(file, c.text);
+        Settings s;
+        define(s);
+        EXPECT_EQ(s.loadFile(file).size(), 1u);
+        ASSERT_EQ(s.set("fullscreen", true), "");
+        try {
+            s.saveFile(file);
+            ADD_FAILURE() << "the file was replaced";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), file);
+            EXPECT_NE(e.reason().find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readWholeFile(file), c.text);
+        EXPECT_TRUE(s.getBool("fullscreen"));  // the change holds for this run
+    }
+    // A file that parses keeps every member, even one with a bad value or one the game does not know.
+    writeFileAtomically(file, R"({"volume": 7, "colour": "red"})");
+    Settings s;
+    define(s);
+    EXPECT_EQ(s.loadFile(file).size(), 2u);
+    ASSERT_EQ(s.set("fullscreen", true), "");
+    s.saveFile(file);
+    EXPECT_EQ(readWholeFile(file), "{\n  \"volume\": 7,\n  \"colour\": \"red\",\n  \"fullscreen\": true\n}\n");
+}
+
 TEST(TextResources, NamesNeverLeaveTheirDirectory) {
     TemporaryDirectory dir;
     fs::create_directories(dir.path() / "text");
