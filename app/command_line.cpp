@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/headless/headless_driver.h"
+
 namespace app {
 
 namespace {
@@ -54,7 +56,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.fullscreen = false;
         } else if (flag == "--seconds") {
             const double s = number<double>(flag, value(), "a number of seconds");
-            if (!(s >= 0) || !std::isfinite(s)) throw CommandLineError("--seconds needs a number of seconds of 0 or more");
+            if (!(s >= 0)) throw CommandLineError("--seconds needs a number of seconds of 0 or more");
+            // The driver counts frames: more seconds than it can count would wrap to none.
+            if (s > engine::HeadlessDriver::kMaxSeconds)
+                throw CommandLineError("--seconds can be at most 1000000000 (about 31 years of game time)");
             line.seconds = s;
         } else if (flag == "--seed") {
             line.seed = number<std::uint64_t>(flag, value(), "a whole number of 0 or more");

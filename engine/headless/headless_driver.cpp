@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -41,6 +43,10 @@ void HeadlessDriver::stepFrames(std::int64_t count) {
 }
 
 void HeadlessDriver::stepSeconds(double seconds) {
+    if (std::isnan(seconds) || seconds > kMaxSeconds)
+        throw std::invalid_argument("cannot step " + std::to_string(seconds) + " seconds: at most " +
+                                    std::to_string(kMaxSeconds) + " can be counted in frames");
+    if (seconds <= 0) return;
     const auto count = static_cast<std::int64_t>(std::ceil(seconds * 60.0 - 1e-9));
     stepFrames(count);
 }

@@ -48,6 +48,9 @@ private:
 class HeadlessDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    /// The longest stretch stepSeconds takes: about 31 years of game time, 6e10 frames,
+    /// well inside the frame counter; a longer one could not be counted in frames at all.
+    static constexpr double kMaxSeconds = 1e9;
 
     explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
 
@@ -56,7 +59,8 @@ public:
     /// Feeds the inputs that are due, then steps one frame.
     void stepFrame();
     void stepFrames(std::int64_t count);
-    /// Steps whole frames until at least this many simulated seconds have passed.
+    /// Steps whole frames until at least this many simulated seconds have passed (none for
+    /// 0 or less). Throws std::invalid_argument for NaN or more than kMaxSeconds.
     void stepSeconds(double seconds);
 
     std::int64_t frames() const { return frames_; }

@@ -27,6 +27,11 @@ TEST(CommandLine, BadInputIsNamedInTheMessage) {
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seconds", "ten"}, "--seconds needs a number of seconds, got 'ten'"},
         {{"--seconds", "-1"}, "--seconds needs a number of seconds of 0 or more"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds of 0 or more"},
+        // More than a frame counter can hold once turned into frames.
+        {{"--seconds", "1e300"}, "--seconds can be at most 1000000000 (about 31 years of game time)"},
+        {{"--seconds", "inf"}, "--seconds can be at most 1000000000 (about 31 years of game time)"},
+        {{"--seconds", "1000000000.5"}, "--seconds can be at most 1000000000 (about 31 years of game time)"},
         {{"--seed", "-4"}, "--seed needs a whole number of 0 or more, got '-4'"},
         {{"--scene", "1x"}, "--scene needs a scene's build index, got '1x'"},
         {{"--headless=yes"}, "--headless takes no value"},

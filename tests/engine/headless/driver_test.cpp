@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "engine/headless/harness.h"
 #include "engine/input/input.h"
 #include "engine/services/prefs.h"
@@ -26,6 +30,17 @@ TEST(HeadlessDriver, ScriptedInputArrivesInTheFrameItIsDueAndTimeIsSixtyHertz) {
     EXPECT_NEAR(h.engine().time().time, 2.0, 1e-4);
     EXPECT_EQ(w.jFrames, (std::vector<std::int64_t>{31, 61}));
     EXPECT_EQ(h.driver().pendingInputs(), 0u);
+}
+
+TEST(HeadlessDriver, TimesItCannotCountInFramesAreRefusedAndNoneStepsNothing) {
+    Harness h;
+    for (double seconds : {1e300, 1e10, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_THROW(h.seconds(seconds), std::invalid_argument) << seconds;
+    h.seconds(-3);
+    h.seconds(0);
+    EXPECT_EQ(h.driver().frames(), 0);
+    h.seconds(0.5);
+    EXPECT_EQ(h.driver().frames(), 30);
 }
 
 TEST(Harness, EachHarnessHasItsOwnDataDirectory) {
