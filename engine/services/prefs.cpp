@@ -14,6 +14,9 @@ Prefs::Prefs(std::filesystem::path file, Reporter report) : file_(std::move(file
 }
 
 void Prefs::load() {
+    // A write killed before its rename leaves its temporary beside the file.
+    for (const auto& stale : removeStaleTemporaries(file_.parent_path(), {file_.filename().string()}))
+        if (report_) report_("removed " + stale.string() + ", left by a write that never finished");
     std::optional<std::string> text;
     try {
         text = readWholeFile(file_);

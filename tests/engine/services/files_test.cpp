@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 #include <stdexcept>
 
 #include "engine/headless/temporary_directory.h"
@@ -37,6 +40,56 @@ TEST(AtomicFile, AWriteStoppedBeforeItsRenameLeavesTheOldFileAndNoTemporary) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("no-such-dir/x"), std::string::npos);
     }
+}
+
+TEST(AtomicFile, ReadsTakeOnlyARegularFileUpToTheLimitAndNeverBlock) {
+    TemporaryDirectory dir;
+    const fs::path at = dir.path() / "save";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [&] { fs::create_directory(at); }, "is a directory"},
+        {"a FIFO with no writer", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is a FIFO, not a regular file"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", at); }, "is a device, not a regular file"},
+        {"one byte past the limit", [&] { writeFileAtomically(at, std::string(kMaxReadBytes + 1, 'x')); },
+         "is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        try {
+            readWholeFile(at);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.kind(), FileError::Kind::NotAFile);
+            EXPECT_EQ(std::string(e.what()), at.string() + ": " + c.reason);
+        }
+        fs::remove(at);
+    }
+    writeFileAtomically(at, std::string(kMaxReadBytes, 'x'));
+    EXPECT_EQ(readWholeFile(at)->size(), kMaxReadBytes);
+    fs::create_symlink(at, dir.path() / "link");  // a link to a regular file is read through
+    EXPECT_EQ(readWholeFile(dir.path() / "link")->size(), kMaxReadBytes);
+    EXPECT_THROW(readWholeFile(at, 10), FileError);  // a caller may ask for less
+}
+
+TEST(AtomicFile, OnlyTheTemporariesOfTheNamedFilesAreCleared) {
+    TemporaryDirectory dir;
+    for (const char* name : {".prefs.json.tmp-Ab3dE9", ".prefs.json.tmp-abc", ".other.json.tmp-Ab3dE9", "prefs.json"})
+        writeFileAtomically(dir.path() / name, "");
+    EXPECT_TRUE(isTemporaryOf(".prefs.json.tmp-Ab3dE9", "prefs.json"));
+    EXPECT_FALSE(isTemporaryOf(".prefs.json.tmp-abc", "prefs.json"));
+    EXPECT_FALSE(isTemporaryOf("prefs.json.tmp-Ab3dE9", "prefs.json"));
+    std::string message;
+    Prefs p(dir.path() / "prefs.json", [&](const std::string& m) { message += m; });
+    EXPECT_FALSE(fs::exists(dir.path() / ".prefs.json.tmp-Ab3dE9"));
+    EXPECT_NE(message.find(".prefs.json.tmp-Ab3dE9, left by a write that never finished"), std::string::npos);
+    EXPECT_EQ(filesIn(dir.path()), 3u);
+    EXPECT_TRUE(removeStaleTemporaries(dir.path() / "missing", {"prefs.json"}).empty());
 }
 
 TEST(Prefs, ValuesSurviveAReloadWithTheirKinds) {
