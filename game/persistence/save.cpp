@@ -161,7 +161,9 @@ void Save::writeText(std::string_view literal, std::string_view text,
 
 void Save::writeRecord(std::string_view literal, std::string_view text, double value) {
     writeText(literal, text, [&](const std::string& held) {
-        const double best = parseFloatText(held);  // an integer text reads as a number too
+        // Integers are compared as integers: a float would round a large record.
+        const double best = literal == files::kModelTime ? static_cast<double>(parseFloatText(held))
+                                                         : static_cast<double>(parseIntegerText(held));
         if (best < value) return false;
         engine().log().write(leafOf(literal) + " already holds " + held + ", not lowered to " + std::string(text));
         return true;

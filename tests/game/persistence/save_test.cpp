@@ -352,6 +352,10 @@ TEST_F(SaveTest, RecordsAreNeverWrittenLowerThanTheirFilesHold) {
         c.write(121);
         EXPECT_EQ(c.read(), "121");
     }
+    // Near the top of the range a record one below the held one is still lower.
+    save.Save_Data_Max(100000004);
+    save.Save_Data_Max(100000001);
+    EXPECT_EQ(save.load_Data_Max(), "100000004");
     // A best that is not a number is no best: it is set aside and the new one written.
     engine::writeFileAtomically(file(save_file::kMaxScore), encodeSaveFile("x", kKey));
     testing::internal::CaptureStderr();
