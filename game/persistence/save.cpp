@@ -105,7 +105,7 @@ Save::Found Save::inspect(const std::string& file, std::string_view literal) {
     return found;
 }
 
-bool Save::setAside(const std::string& file, std::string_view literal, const std::string& reason) {
+bool Save::setAside(const std::string& file, std::string_view literal, const std::string& reason, bool forWrite) {
     // The first free name of "<name>.bad", "<name>.bad-2", ...: an older bad file is kept too.
     std::string aside = file + ".bad";
     std::error_code ec;
@@ -120,7 +120,8 @@ bool Save::setAside(const std::string& file, std::string_view literal, const std
         return false;
     }
     const std::string asideLeaf = std::filesystem::path(aside).filename().string();
-    tell(file + ": " + reason + "; kept as " + asideLeaf + ", this run goes on with " + defaultOf(literal),
+    tell(file + ": " + reason + "; kept as " + asideLeaf +
+             (forWrite ? ", the new value takes its place" : ", this run goes on with " + defaultOf(literal)),
          title + "存档损坏，已另存为 " + asideLeaf + "，本局照常进行");
     return true;
 }
@@ -131,7 +132,7 @@ bool Save::clearForWrite(const std::string& file, std::string_view literal,
     switch (found.state) {
         case Found::State::Missing: return true;
         case Found::State::Usable: return !(keep && keep(found.text));
-        case Found::State::Unusable: return setAside(file, literal, found.reason);
+        case Found::State::Unusable: return setAside(file, literal, found.reason, true);
         case Found::State::Unreadable: break;
     }
     tell(file + ": " + found.reason + "; it is not written over, the value is kept for this run only",
@@ -177,7 +178,7 @@ std::optional<std::string> Save::readText(std::string_view literal) {
     switch (found.state) {
         case Found::State::Usable: return std::move(found.text);
         case Found::State::Missing: return std::nullopt;
-        case Found::State::Unusable: setAside(*file, literal, found.reason); return std::nullopt;
+        case Found::State::Unusable: setAside(*file, literal, found.reason, false); return std::nullopt;
         case Found::State::Unreadable: break;
     }
     tell(*file + ": " + found.reason + "; left as it is, this run goes on with " + defaultOf(literal),

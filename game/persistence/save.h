@@ -138,7 +138,7 @@ private:
     std::optional<std::string> fileFor(std::string_view literal);
     Found inspect(const std::string& file, std::string_view literal);
     /// Moves a bad file out of the way under a name of its own; false when it cannot be moved.
-    bool setAside(const std::string& file, std::string_view literal, const std::string& reason);
+    bool setAside(const std::string& file, std::string_view literal, const std::string& reason, bool forWrite);
     /// Whether a write may replace the file: a bad one is set aside first, one that cannot
     /// be set aside or read is kept. `keep` may refuse a usable file's text (a higher record).
     bool clearForWrite(const std::string& file, std::string_view literal,
