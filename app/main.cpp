@@ -179,7 +179,8 @@ int run(const app::CommandLine& line) {
     engine::Engine* running = nullptr;  // F11 is only pressed while the engine below runs
     options.onFullscreenChanged = [&settings, &settingsFile, &running](bool on) {
         settings.set("fullscreen", on);
-        if (!save(settings, settingsFile) && running) running->toasts().show("设置文件有误未被改写，全屏切换只在本次有效");
+        if (!save(settings, settingsFile) && running)
+            running->toasts().show("设置文件有误未被改写，全屏切换只在本次有效");
     };
     std::unique_ptr<engine::sdl::Presentation> window;
     const double presentationStart = secondsSinceStart();

@@ -112,7 +112,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw FileError(path, std::string("cannot be examined: ") + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) throw FileError(path, notRegular(info.st_mode), FileError::Kind::NotAFile);
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > limit) throw FileError(path, tooLarge(limit), FileError::Kind::NotAFile);
+    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > limit)
+        throw FileError(path, tooLarge(limit), FileError::Kind::NotAFile);
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -125,7 +126,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
         }
         if (n == 0) break;
         // The file may grow while it is read: the limit holds for what is taken in.
-        if (bytes.size() + static_cast<std::size_t>(n) > limit) throw FileError(path, tooLarge(limit), FileError::Kind::NotAFile);
+        if (bytes.size() + static_cast<std::size_t>(n) > limit)
+            throw FileError(path, tooLarge(limit), FileError::Kind::NotAFile);
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
@@ -133,12 +135,13 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
 
 bool isTemporaryOf(std::string_view leaf, std::string_view target) {
     const std::size_t head = 1 + target.size() + kTemporaryTail.size();
-    return leaf.size() == head + kTemporaryRandomChars && leaf.front() == '.' && leaf.substr(1, target.size()) == target &&
+    return leaf.size() == head + kTemporaryRandomChars && leaf.front() == '.' &&
+           leaf.substr(1, target.size()) == target &&
            leaf.substr(1 + target.size(), kTemporaryTail.size()) == kTemporaryTail;
 }
 
 std::vector<std::filesystem::path> removeStaleTemporaries(const std::filesystem::path& directory,
-                                                           const std::vector<std::string>& targets) {
+                                                          const std::vector<std::string>& targets) {
     std::vector<std::filesystem::path> removed;
     std::error_code ec;
     std::filesystem::directory_iterator it(directory, ec);

@@ -67,6 +67,6 @@ bool isTemporaryOf(std::string_view leaf, std::string_view target);
 /// the process was killed between creating and renaming them. Returns what it removed;
 /// a directory that cannot be listed removes nothing.
 std::vector<std::filesystem::path> removeStaleTemporaries(const std::filesystem::path& directory,
-                                                           const std::vector<std::string>& targets);
+                                                          const std::vector<std::string>& targets);
 
 }  // namespace engine

@@ -53,7 +53,8 @@ TEST(AtomicFile, ReadsTakeOnlyARegularFileUpToTheLimitAndNeverBlock) {
     const std::vector<Case> cases = {
         {"a directory", [&] { fs::create_directory(at); }, "is a directory"},
         {"a FIFO with no writer", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is a FIFO, not a regular file"},
-        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", at); }, "is a device, not a regular file"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", at); },
+         "is a device, not a regular file"},
         {"one byte past the limit", [&] { writeFileAtomically(at, std::string(kMaxReadBytes + 1, 'x')); },
          "is larger than 1048576 bytes"},
     };

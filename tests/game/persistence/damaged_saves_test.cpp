@@ -30,8 +30,8 @@ namespace fs = std::filesystem;
 class DamagedSaves : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-            engine::ArtSet::load(fs::path(LADDERFALL_ASSET_DIR) / "sprites")));
+        engine::ArtSet::publish(
+            std::make_shared<engine::ArtSet>(engine::ArtSet::load(fs::path(LADDERFALL_ASSET_DIR) / "sprites")));
     }
 
     engine::TemporaryDirectory data;
