@@ -241,7 +241,9 @@ void Card_Manger::Card_Des(engine::MaterialRef material, int dex, SceneObject& c
             if (!gone) return;
             if (DragUI* drag = gone->get<DragUI>(); drag && drag->Icon) gone->engine().destroy(*drag->Icon);
             gone->engine().destroy(*gone);
-            if (self && !UI_View_Cotrl::Instace) self->showToggle(true);
+            // The toggle lives in the hand's own panel group, which no view change brings back
+            // by itself: without it the hand could never be rolled in again.
+            if (self) self->settleToggle();
         });
     // The hand's order follows the object, not the number it was given: a stale index
     // must never take out a different card.
@@ -474,6 +476,7 @@ void Card_Manger::Bey_Card_Do() {
         if (popup) popup->engine().destroy(*popup);
         if (self->Dont_Move_cards) self->Dont_Move_cards->setActive(false);
         self->setView(Game_View_Type::Show_Card_UI);
+        self->settleToggle();
     };
     if (!popup) {
         Card_Root_out_Anim_Re();
@@ -532,6 +535,24 @@ void Card_Manger::Add_Re() {
     });
 }
 
+void Card_Manger::Bey_Card_Thrown() { start(laterThrown()); }
+
+engine::Sequence Card_Manger::laterThrown() {
+    // As long as the popup's back takes to fade.
+    co_await engine::wait(1);
+    setView(Game_View_Type::Normal);
+    settleToggle();
+}
+
+void Card_Manger::settleToggle() {
+    // A popup still on its way into the hand shows the toggle when it lands.
+    const bool flying = std::any_of(New_Cardslist.begin(), New_Cardslist.end(), [](const Ref<SceneObject>& p) {
+        const Go_CardPack* pack = p && !p->destroyPending() ? p->get<Go_CardPack>() : nullptr;
+        return pack && !pack->thrown;
+    });
+    if (!flying && !Beyond) showToggle(true);
+}
+
 // ---- supply and small services
 
 void Card_Manger::Supple_Cards() { start(laterSupply()); }
@@ -565,7 +586,10 @@ void Card_Manger::Cards_Set(Vec3 pos) {
 }
 
 void Card_Manger::Dont_Find() {
-    if (No_find) No_find->setActive(true);
+    if (!No_find) return;
+    // Off and on again: a second miss shows the notice for its full time.
+    No_find->setActive(false);
+    No_find->setActive(true);
 }
 
 void Card_Manger::Time_Nor() {

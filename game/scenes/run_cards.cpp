@@ -23,7 +23,10 @@
 #include "game/enemies/boom_ctrl.h"
 #include "game/player/icon_find.h"
 #include "game/player/player.h"
+#include "game/hub/do_rote.h"
+#include "game/hub/view_manger.h"
 #include "game/run/find_scance.h"
+#include "game/run/time_des.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 
@@ -224,14 +227,52 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
     prompt.setActive(false);
     hand.Beython_Game = &prompt;
 
+    // Nothing under the card: a crossed red ring and a word, gone again after a second.
     SceneObject& notice = e.create("No_find", &canvas);
     notice.transform().setLocalPosition({0, 200, 0});
     RectTransform::of(notice).size = {120, 120};
-    notice.add<Image>().sprite = artSprite("ui/ring");
+    auto& noticeMark = notice.add<Image>();
+    noticeMark.sprite = artSprite("ui/forbid");
+    noticeMark.color = Color{1, 0.3f, 0.3f, 1};
+    noticeMark.raycastTarget = false;
+    Text& noticeWord = text(e, "Word", notice, {0, -100}, {360, 60}, 40);
+    noticeWord.text = "没有目标";
+    notice.add<Time_Des>();
     notice.setActive(false);
     hand.No_find = &notice;
 
     hand.Card222 = &e.create("Card222");
+}
+
+void buildCardIndicators(Engine& e, SceneObject& canvas, View_manger& view) {
+    // The luck clover sits under the health while the luck card's bonus lasts the run.
+    SceneObject& luck = e.create("Lucking", &canvas);
+    luck.transform().setLocalPosition({-880, 390, 0});
+    RectTransform::of(luck).size = {80, 80};
+    auto& clover = luck.add<Image>();
+    clover.sprite = artSprite("card/art/luck_sanye");
+    clover.raycastTarget = false;
+    luck.setActive(false);
+    view.Lucking = &luck;
+
+    // The mystery potion's banner: the bottle turns over above the hand and says what it did.
+    SceneObject& banner = e.create("Card_Buff_UI", &canvas);
+    banner.transform().setLocalPosition({0, 250, 0});
+    RectTransform::of(banner).size = {640, 160};
+    auto& back = banner.add<Image>();
+    back.sprite = artSprite("ui/banner");
+    back.raycastTarget = false;
+    back.color.a = 0;
+    auto& potion = banner.add<Do_Rote>();
+    potion.Back_Image_Obj = &back;
+    Image& bottle = image(e, "Image_Obj", banner, {-220, 0}, {120, 120}, "card/art/bu_wen_shiji");
+    bottle.color.a = 0;
+    potion.Image_Obj = &bottle;
+    Text& outcome = text(e, "Text_Obj", banner, {60, 0}, {420, 100}, 56);
+    outcome.color.a = 0;
+    potion.Text_Obj = &outcome;
+    banner.setActive(false);
+    view.Card_Buff_UI = &banner;
 }
 
 }  // namespace ladderfall
