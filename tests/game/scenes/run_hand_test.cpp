@@ -274,3 +274,42 @@ TEST_F(RunHand, TheTintedMarksAreDrawnInLightInkSoTheirTintShows) {
     ASSERT_EQ(marks.size(), 4u);
     for (const auto& [what, sprite] : marks) EXPECT_GT(meanBrightness(sprite), 160) << what;
 }
+
+TEST_F(RunHand, TheMysteryPotionTurnsItsBottleOverOnScreenAndItsOutcomeHolds) {
+    start({Card_Ctrl::BuWen_Shiji, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card});
+    Player& hero = *Player::Instace;
+    const int health = hero.Heath;
+    rollOut();
+    play(0, reference({1300, 800}));
+    h->seconds(1);
+    engine::SceneObject* banner = View_manger::Instace->Card_Buff_UI.get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    const std::string said = banner->getInChildren<engine::Text>()->text;
+    if (said == "恢复2点生命") {
+        EXPECT_EQ(hero.Heath, health + 2);
+    } else if (said == "移动速度增加") {
+        EXPECT_FLOAT_EQ(Game_Manger::game_Manger->Speed, 5.5f);
+        EXPECT_FLOAT_EQ(Game_Manger::game_Manger->Add_Speed, 7);
+    } else if (said == "受到1点伤害") {
+        EXPECT_EQ(hero.Heath, health - 1);
+    } else {
+        ADD_FAILURE() << "the banner says \"" << said << "\"";
+    }
+    // A second after the outcome it fades for two seconds and goes.
+    h->seconds(3.5);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    expectNoErrors();
+}
+
+TEST_F(RunHand, TheLuckCardLightsItsClover) {
+    start({Card_Ctrl::Luck_sanye, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card});
+    engine::SceneObject* clover = View_manger::Instace->Lucking.get();
+    ASSERT_NE(clover, nullptr);
+    EXPECT_FALSE(clover->activeInHierarchy());
+    rollOut();
+    play(0, reference({1300, 800}));
+    h->seconds(1);
+    EXPECT_TRUE(clover->activeInHierarchy());
+    EXPECT_TRUE(Game_Manger::game_Manger->Luck_Sanyecao);
+}
