@@ -40,6 +40,13 @@ constexpr float kRestSize = 6;
 
 Vec3 turn(float angle) { return {0, 0, angle}; }
 
+// Sideways at the screen's edge a card shows its picture only; its words come back in the fan.
+constexpr float kWordsFade = 0.3f;
+
+void showWordsOf(SceneObject& card, bool shown) {
+    if (Card* face = card.get<Card>()) face->showWords(shown, kWordsFade);
+}
+
 void killPose(SceneObject& card) {
     engine::killTweens(card, engine::TweenKind::LocalMove);
     engine::killTweens(card, engine::TweenKind::Rotate);
@@ -308,6 +315,7 @@ void Card_Manger::Card_Root_out_Anim(int num) {
         const FanSlot slot = fan[static_cast<std::size_t>(i)];
         const bool last = i == count - 1;
         Ref<SceneObject> held = &card;
+        showWordsOf(card, true);
         killPose(card);
         engine::tweenLocalMove(card, slot.pos, kFanTime);
         engine::tweenRotate(card, turn(slot.angle), kFanTime).onComplete([self, held, slot, last] {
@@ -358,6 +366,7 @@ void Card_Manger::rollIn(int num, bool animated) {
     Ref<Card_Manger> self = this;
     for (int i = 0; i < count; ++i) {
         SceneObject& card = *Cards[static_cast<std::size_t>(i)];
+        showWordsOf(card, false);
         killPose(card);
         if (animated) {
             engine::tweenLocalMove(card, kRolledIn, kRollInMove);
@@ -497,6 +506,7 @@ void Card_Manger::Card_Root_out_Anim_Re() {
         SceneObject& card = *Cards[static_cast<std::size_t>(i)];
         const FanSlot slot = fan[static_cast<std::size_t>(i)];
         Ref<SceneObject> held = &card;
+        showWordsOf(card, true);
         killPose(card);
         engine::tweenLocalMove(card, slot.pos, kFanTime);
         engine::tweenRotate(card, turn(slot.angle), kFanTime).onComplete([held, slot] {
@@ -515,6 +525,7 @@ void Card_Manger::Add_Re() {
     SceneObject& card = *Cards[kMaxCards - 1];
     const FanSlot slot = fanLayout(kMaxCards)[kMaxCards - 1];
     killPose(card);
+    showWordsOf(card, true);
     card.transform().setLocalScale(kNewCardScale);
     card.transform().setLocalPosition(slot.pos);
     card.transform().setLocalEulerAngles(turn(-20));

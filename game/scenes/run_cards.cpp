@@ -1,5 +1,8 @@
 #include "game/scenes/run_cards.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/engine.h"
@@ -54,9 +57,29 @@ Text& text(Engine& e, const char* name, SceneObject& parent, Vec2 at, Vec2 size,
     RectTransform::of(o).size = size;
     auto& t = o.add<Text>();
     t.fontSize = fontSize;
+    t.alignment = TextAlignment::MiddleCenter;
+    // Shrinks to its rectangle, however small the card draws it.
     t.bestFit = true;
+    t.minSize = 1;
+    t.maxSize = fontSize;
     t.raycastTarget = false;
     return t;
+}
+
+// On the card's frame (64 × 64 points over its 30 × 42 pixels): the category word sits on
+// the top of the picture window, the name on the plate under it.
+constexpr Vec2 kWordAt{0, 18}, kWordSize{44, 7};
+constexpr Vec2 kShadowOffset{0.6f, -0.6f};
+constexpr Vec2 kNameAt{0, -19.8f}, kNameSize{40, 8};
+constexpr Color kShadowInk{0.08f, 0.06f, 0.11f, 1};
+constexpr Color kPlateInk{0.3f, 0.18f, 0.2f, 1};
+
+/// The category word once, over its own dark shadow: the second text is the shadow, drawn first.
+std::pair<Text*, Text*> categoryWord(Engine& e, SceneObject& card) {
+    Text& shadow = text(e, "Tile2", card, kWordAt + kShadowOffset, kWordSize, 7);
+    shadow.color = kShadowInk;
+    Text& word = text(e, "Tile", card, kWordAt, kWordSize, 7);
+    return {&word, &shadow};
 }
 
 /// A card in the hand: frame, picture, the drag glow as its second child, the category word.
@@ -73,9 +96,10 @@ void buildCard(SceneObject& root) {
     Image& glow = image(e, "DragGlow", root, {0, 0}, kCardSize + Vec2{6, 6}, "ui/ring");
     glow.color = Color{1, 0.9f, 0.4f, 0.5f};
     glow.object().setActive(false);
-    card.Tile_text = &text(e, "Tile", root, {0, 26}, {56, 10}, 8);
-    card.Tile_text2 = &text(e, "Tile2", root, {0, -27}, {40, 7}, 5);
-    card.Name_text = &text(e, "Name", root, {0, -20}, {56, 11}, 9);
+    std::tie(card.Tile_text, card.Tile_text2) = categoryWord(e, root);
+    Text& name = text(e, "Name", root, kNameAt, kNameSize, 7);
+    name.color = kPlateInk;
+    card.Name_text = &name;
     card.Frames = {artSprite("card/frame/normal"), artSprite("card/frame/rare"), artSprite("card/frame/epic"),
                    artSprite("card/frame/luck"), artSprite("card/frame/devil")};
     card.Card_icons = {kAttackMarkerTemplate, kAttackMarkerTemplate, kFlameMarkerTemplate, kAttackMarkerTemplate};
@@ -90,8 +114,7 @@ void buildNewCard(SceneObject& root) {
     pack.Back_Image->sprite = artSprite("card/frame/normal");
     pack.Back_Image->raycastTarget = false;
     pack.Card_Image = &image(e, "Face", root, {0, 6}, {42, 42}, "card/back");
-    pack.Tile_text = &text(e, "Tile", root, {0, -24}, {56, 12}, 9);
-    pack.Tile_text2 = &text(e, "Tile2", root, {0, 26}, {56, 10}, 8);
+    std::tie(pack.Tile_text, pack.Tile_text2) = categoryWord(e, root);
     SceneObject& mess = e.create("Mess", &root);
     mess.transform().setLocalPosition({70, 0, 0});
     mess.transform().setLocalScale({0, 1, 1});

@@ -313,3 +313,68 @@ TEST_F(RunHand, TheLuckCardLightsItsClover) {
     EXPECT_TRUE(clover->activeInHierarchy());
     EXPECT_TRUE(Game_Manger::game_Manger->Luck_Sanyecao);
 }
+
+namespace {
+
+/// The words a card or popup face prints: its texts that show something.
+std::vector<engine::Text*> wordsOn(engine::SceneObject& face) {
+    std::vector<engine::Text*> words;
+    for (engine::SceneObject* child : face.children())
+        if (auto* t = child->get<engine::Text>(); t && child->activeInHierarchy() && !t->text.empty()) words.push_back(t);
+    return words;
+}
+
+/// Every word lies inside the face's rectangle, clear of its rim, and the category word is
+/// printed at one place (a shadow under it is the same place).
+void expectFaceReadsOnce(engine::SceneObject& face, const std::string& category, const std::string& what) {
+    const engine::Vec2 half = engine::RectTransform::of(face).size * 0.5f;
+    constexpr float kRim = 2;
+    std::vector<engine::Vec2> wordPlaces;
+    for (engine::Text* t : wordsOn(face)) {
+        const engine::Vec3 at = t->object().transform().localPosition();
+        const engine::Vec2 size = engine::RectTransform::of(t->object()).size;
+        EXPECT_LE(std::abs(at.x) + size.x / 2, half.x - kRim) << what << ": \"" << t->text << "\" runs over the side";
+        EXPECT_LE(std::abs(at.y) + size.y / 2, half.y - kRim) << what << ": \"" << t->text << "\" runs over the top or bottom";
+        if (t->text == category) wordPlaces.push_back({at.x, at.y});
+    }
+    ASSERT_FALSE(wordPlaces.empty()) << what;
+    for (const engine::Vec2 p : wordPlaces) EXPECT_LT(engine::distance(p, wordPlaces[0]), 1.5f) << what << ": \"" << category << "\" twice";
+}
+
+}  // namespace
+
+TEST_F(RunHand, CardFacesPrintTheirWordsOnceInsideTheFrameAndTheTuckedHandShowsNone) {
+    start({Card_Ctrl::Att_Card, Card_Ctrl::Add_Heath_Card, Card_Ctrl::Nojurct});
+    // Tucked at the edge the cards lie on their side: no sideways words.
+    for (const auto& card : hand().Cards)
+        for (engine::Text* t : wordsOn(*card)) EXPECT_FLOAT_EQ(t->color.a, 0) << "tucked: " << t->text;
+
+    rollOut();
+    const std::array<const char*, 3> category{"Attack", "Buff", "Buff"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::SceneObject& card = *hand().Cards.at(i);
+        for (engine::Text* t : wordsOn(card)) EXPECT_FLOAT_EQ(t->color.a, 1) << "fanned: " << t->text;
+        expectFaceReadsOnce(card, category[i], "card " + std::to_string(i));
+    }
+
+    // A new card's popup reads the same way.
+    hand().Add_New_Card(enemy(), Card_Ctrl::Flame);
+    h->frames(2);
+    engine::SceneObject* popup = h->find("New_Card");
+    ASSERT_NE(popup, nullptr);
+    expectFaceReadsOnce(*popup, "Attack", "the popup");
+}
+
+TEST_F(RunHand, EveryButtonOfTheTopBarIsAButtonWithItsOwnPicture) {
+    start({Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect});
+    std::vector<std::string> faces;
+    for (const char* name : {"Joy_button", "Main_button", "Music_button", "Stop_Button"}) {
+        engine::SceneObject* o = h->find(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_TRUE(o->activeInHierarchy()) << name;
+        const engine::Image* face = o->get<engine::Image>();
+        ASSERT_TRUE(face && face->sprite) << name;
+        // A bare ring up there reads as a hole in the bar, not as a button.
+        EXPECT_EQ(face->sprite->name.rfind("ui/button/", 0), 0u) << name << " shows " << face->sprite->name;
+    }
+}
