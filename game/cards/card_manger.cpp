@@ -339,7 +339,8 @@ void Card_Manger::Card_GO_Back(int num) { rollIn(num, true); }
 void Card_Manger::Card_GO_Back_No_Anim(int num) { rollIn(num, false); }
 
 void Card_Manger::rollIn(int num, bool animated) {
-    if (animated) showControls(true);
+    // A card landing in the fanned hand tucks it in at once: what the fan hid comes back with it.
+    if (animated || Now_Roll_Out) showControls(true);
     if (Move_UI) Move_UI->setActive(true);
     if (animated && Card_Mess_game) engine::tweenScale(*Card_Mess_game, 0, 0.3f);
     if (camera) {

@@ -378,3 +378,14 @@ TEST_F(RunHand, EveryButtonOfTheTopBarIsAButtonWithItsOwnPicture) {
         EXPECT_EQ(face->sprite->name.rfind("ui/button/", 0), 0u) << name << " shows " << face->sprite->name;
     }
 }
+
+TEST_F(RunHand, ANewCardLandingInTheFannedHandTucksItAndGivesTheControlsBack) {
+    start({Card_Ctrl::Att_Card, Card_Ctrl::Protect, Card_Ctrl::Noon});
+    rollOut();
+    // The enemy drops a card, as it does when a card slays it.
+    hand().Add_New_Card(enemy(), Card_Ctrl::Add_Heath_Card);
+    h->seconds(2);
+    EXPECT_EQ(hand().cardCount(), 3);
+    expectRunGoesOn("a new card landed");
+    expectNoErrors();
+}
