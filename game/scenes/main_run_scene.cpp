@@ -443,7 +443,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     endLayerOut = &endLayer.object();
     // The discard bin, lower left: a card dropped there is thrown away.
     SceneObject& binGroup = uiObject(e, "Laji", canvas, {0, 0}, {1, 1});
-    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/ring");
+    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/bin");
     bin.color = Color{1, 1, 1, 0.3f};
     binGroup.setActive(false);
     views.Laji = &binGroup;
