@@ -458,6 +458,8 @@ void Card_Manger::Add_New_Card(SceneObject& pos, Card_Ctrl type) {
 
 void Card_Manger::Beyond_Cards(SceneObject& beyond) {
     Bey_Card = &beyond;
+    if (Go_CardPack* pack = beyond.get<Go_CardPack>(); pack && pack->Delet_Button)
+        pack->Delet_Button->object().setActive(true);
     showControls(false);
     Ref<SceneObject> popup = &beyond;
     engine::tweenScale(beyond, {2.4f, 3.1f, 1}, 0.5f);

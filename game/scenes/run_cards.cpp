@@ -123,13 +123,16 @@ void buildNewCard(SceneObject& root) {
     pack.Mess_Panel = &mess;
     pack.Name_text = &text(e, "Name", mess, {0, 22}, {84, 16}, 10);
     pack.Mess_text = &text(e, "Mess", mess, {0, -8}, {84, 40}, 7);
+    // Only a card waiting in the overflow choice can be thrown away: the button shows then.
     SceneObject& thrower = e.create("Throw", &root);
-    thrower.transform().setLocalPosition({0, -44, 0});
-    RectTransform::of(thrower).size = {30, 14};
+    thrower.transform().setLocalPosition({0, -42, 0});
+    RectTransform::of(thrower).size = {44, 16};
     auto& throwImage = thrower.add<Image>();
     throwImage.sprite = artSprite("ui/button/plain");
     auto& throwButton = thrower.add<Button>();
     throwButton.targetGraphic = &throwImage;
+    text(e, "Label", thrower, {0, 0}, {38, 12}, 9).text = "丢弃";
+    thrower.setActive(false);
     pack.Delet_Button = &throwButton;
 }
 
@@ -246,7 +249,8 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
     prompt.transform().setLocalPosition({0, 330, 0});
     RectTransform::of(prompt).size = {520, 120};
     prompt.add<Image>().sprite = artSprite("ui/banner");
-    image(e, "Icon", prompt, {0, 0}, {80, 80}, "ui/icon/cards");
+    image(e, "Icon", prompt, {-210, 0}, {70, 70}, "ui/icon/cards");
+    text(e, "Word", prompt, {40, 0}, {400, 70}, 40).text = "手牌满了：拖走一张，或丢弃新牌";
     prompt.setActive(false);
     hand.Beython_Game = &prompt;
 
