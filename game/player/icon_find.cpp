@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene_object.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"

@@ -112,17 +112,36 @@ TEST_F(RunHand, AfterEveryPlayTheToggleRollsTheHandInAndTheRunGoesOn) {
         int cardsUsed;
     };
     const std::vector<Case> cases{
-        {"heal", {Card_Ctrl::Add_Heath_Card, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
-         [](RunHand& t) { t.play(0, t.reference({1300, 800})); }, 1},
-        {"clearing sword", {Card_Ctrl::Die_all, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
-         [](RunHand& t) { t.play(0, t.reference({1300, 800})); }, 1},
-        {"flame", {Card_Ctrl::Flame, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
-         [](RunHand& t) { t.play(0, t.onScreen(engine::Vec3{-2, 0, 0})); }, 1},
-        {"attack", {Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect},
-         [](RunHand& t) { t.play(0, t.onScreen(t.enemy().transform().position())); }, 1},
-        {"bin", {Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect},
-         [](RunHand& t) { t.play(2, t.reference({150, 250})); }, 1},
-        {"two cards one after the other", {Card_Ctrl::Add_Heath_Card, Card_Ctrl::Speedup, Card_Ctrl::Att_Card},
+        {"heal",
+         {Card_Ctrl::Add_Heath_Card, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
+         [](RunHand& t) {
+             t.play(0, t.reference({1300, 800}));
+         },
+         1},
+        {"clearing sword",
+         {Card_Ctrl::Die_all, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
+         [](RunHand& t) {
+             t.play(0, t.reference({1300, 800}));
+         },
+         1},
+        {"flame",
+         {Card_Ctrl::Flame, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card},
+         [](RunHand& t) {
+             t.play(0, t.onScreen(engine::Vec3{-2, 0, 0}));
+         },
+         1},
+        {"attack",
+         {Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect},
+         [](RunHand& t) { t.play(0, t.onScreen(t.enemy().transform().position())); },
+         1},
+        {"bin",
+         {Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect},
+         [](RunHand& t) {
+             t.play(2, t.reference({150, 250}));
+         },
+         1},
+        {"two cards one after the other",
+         {Card_Ctrl::Add_Heath_Card, Card_Ctrl::Speedup, Card_Ctrl::Att_Card},
          [](RunHand& t) {
              t.play(1, t.reference({1300, 800}));
              t.h->seconds(1.5);
@@ -269,7 +288,8 @@ TEST_F(RunHand, TheTintedMarksAreDrawnInLightInkSoTheirTintShows) {
     };
     for (const auto& card : hand().Cards) {
         DragUI* drag = card->get<DragUI>();
-        if (drag && drag->Icon) marks.emplace_back("a card's marker", drag->Icon->get<engine::SpriteRenderer>()->sprite);
+        if (drag && drag->Icon)
+            marks.emplace_back("a card's marker", drag->Icon->get<engine::SpriteRenderer>()->sprite);
     }
     ASSERT_EQ(marks.size(), 4u);
     for (const auto& [what, sprite] : marks) EXPECT_GT(meanBrightness(sprite), 160) << what;
@@ -320,7 +340,8 @@ namespace {
 std::vector<engine::Text*> wordsOn(engine::SceneObject& face) {
     std::vector<engine::Text*> words;
     for (engine::SceneObject* child : face.children())
-        if (auto* t = child->get<engine::Text>(); t && child->activeInHierarchy() && !t->text.empty()) words.push_back(t);
+        if (auto* t = child->get<engine::Text>(); t && child->activeInHierarchy() && !t->text.empty())
+            words.push_back(t);
     return words;
 }
 
@@ -334,11 +355,13 @@ void expectFaceReadsOnce(engine::SceneObject& face, const std::string& category,
         const engine::Vec3 at = t->object().transform().localPosition();
         const engine::Vec2 size = engine::RectTransform::of(t->object()).size;
         EXPECT_LE(std::abs(at.x) + size.x / 2, half.x - kRim) << what << ": \"" << t->text << "\" runs over the side";
-        EXPECT_LE(std::abs(at.y) + size.y / 2, half.y - kRim) << what << ": \"" << t->text << "\" runs over the top or bottom";
+        EXPECT_LE(std::abs(at.y) + size.y / 2, half.y - kRim)
+            << what << ": \"" << t->text << "\" runs over the top or bottom";
         if (t->text == category) wordPlaces.push_back({at.x, at.y});
     }
     ASSERT_FALSE(wordPlaces.empty()) << what;
-    for (const engine::Vec2 p : wordPlaces) EXPECT_LT(engine::distance(p, wordPlaces[0]), 1.5f) << what << ": \"" << category << "\" twice";
+    for (const engine::Vec2 p : wordPlaces)
+        EXPECT_LT(engine::distance(p, wordPlaces[0]), 1.5f) << what << ": \"" << category << "\" twice";
 }
 
 }  // namespace
