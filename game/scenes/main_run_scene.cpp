@@ -441,9 +441,10 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     endLayer.object().setActive(false);
     views.End_UI = &endLayer.object();
     endLayerOut = &endLayer.object();
-    // The discard bin, lower left: a card dropped there is thrown away.
+    // The discard bin, on the left: a card dropped there is thrown away. It stands above every
+    // fanned card's cancel line, or a card dropped on its lower half would only snap back.
     SceneObject& binGroup = uiObject(e, "Laji", canvas, {0, 0}, {1, 1});
-    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/bin");
+    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -140}, {220, 220}, "ui/bin");
     bin.color = Color{1, 1, 1, 0.3f};
     binGroup.setActive(false);
     views.Laji = &binGroup;

@@ -272,10 +272,10 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
 }
 
 void buildCardIndicators(Engine& e, SceneObject& canvas, View_manger& view) {
-    // The luck clover sits under the health while the luck card's bonus lasts the run.
+    // The luck clover joins the health and floor in the top bar for the rest of the run.
     SceneObject& luck = e.create("Lucking", &canvas);
-    luck.transform().setLocalPosition({-880, 390, 0});
-    RectTransform::of(luck).size = {80, 80};
+    luck.transform().setLocalPosition({-520, 480, 0});
+    RectTransform::of(luck).size = {72, 72};
     auto& clover = luck.add<Image>();
     clover.sprite = artSprite("card/art/luck_sanye");
     clover.raycastTarget = false;
