@@ -104,6 +104,12 @@ engine::Vec3 DragUI::worldPoint() const {
     return world;
 }
 
+engine::Vec3 DragUI::pointedAt(const engine::PointerEventData& event) {
+    engine::Vec3 world = engine::Canvas::canvasToWorld(engine(), event.canvasPoint);
+    world.z = 0;
+    return world;
+}
+
 // ---------------------------------------------------------------- hooks
 
 Card* DragUI::card() const { return object().get<Card>(); }
@@ -236,7 +242,7 @@ void DragUI::onDrag(const engine::PointerEventData& event) {
                 cardHalf(*c);
             }
         } else if (c && c->card_Catrl == Card_Ctrl::ChuanSong) {
-            Can_chuansong = inTeleportWindow(worldPoint());
+            Can_chuansong = inTeleportWindow(pointedAt(event));
         }
     }
 
@@ -372,12 +378,13 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
             return;
         }
         if (kind == Card_Ctrl::ChuanSong) {
-            Can_chuansong = inTeleportWindow(worldPoint());
+            // Like a marker, the scroll sends the hero where the player points.
+            Can_chuansong = inTeleportWindow(pointedAt(event));
             if (!Can_chuansong) {
                 backToPlace(false);
                 return;
             }
-            if (Player_this) Player_this->transform().setPosition(worldPoint());
+            if (Player_this) Player_this->transform().setPosition(pointedAt(event));
         }
         dragging_ = false;
         spent_ = true;  // no second drag during the growth

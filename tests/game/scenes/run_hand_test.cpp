@@ -419,3 +419,15 @@ TEST_F(RunHand, ANewCardLandingInTheFannedHandTucksItAndGivesTheControlsBack) {
     expectRunGoesOn("a new card landed");
     expectNoErrors();
 }
+
+TEST_F(RunHand, TheTeleportScrollSendsTheHeroWhereThePlayerPoints) {
+    start({Card_Ctrl::ChuanSong, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card});
+    rollOut();
+    const engine::Vec3 there{2, 1, 0};
+    play(0, onScreen(there));  // taken above its centre, as a thumb takes it
+    h->seconds(1);
+    EXPECT_EQ(hand().cardCount(), 2);
+    EXPECT_NEAR(Player::Instace->transform().position().x, there.x, 0.05);
+    EXPECT_NEAR(Player::Instace->transform().position().y, there.y, 0.05);
+    expectNoErrors();
+}
