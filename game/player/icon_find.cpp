@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -49,8 +50,12 @@ void Icon_Find::Find_Under() {
     physics.syncTransforms();  // the drag has just moved the marker
     const engine::Vec3 scale = transform().lossyScale();
     const float radius = ring->radius * std::max(std::abs(scale.x), std::abs(scale.y));
+    // The same layers its trigger meets.
+    std::uint32_t mask = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (physics.layersCollide(object().layer(), layer)) mask |= engine::layerBit(layer);
     std::vector<engine::Ref<engine::SceneObject>> now;
-    for (engine::Collider* other : physics.overlapCircle(transform().position().xy(), radius)) {
+    for (engine::Collider* other : physics.overlapCircle(transform().position().xy(), radius, mask)) {
         engine::SceneObject& o = other->object();
         if (&o == &object() || !o.compareTag("Emeny")) continue;
         if (std::find(now.begin(), now.end(), engine::Ref<engine::SceneObject>(&o)) == now.end()) now.emplace_back(&o);

@@ -143,9 +143,7 @@ TEST_F(RunHand, AfterEveryPlayTheToggleRollsTheHandInAndTheRunGoesOn) {
         // The middle card's cancel line is the highest: the bin's picture must lie above it.
         {"onto the bin's picture",
          {Card_Ctrl::Att_Card, Card_Ctrl::Protect, Card_Ctrl::Att_Card},
-         [](RunHand& t) {
-             t.play(1, t.onScreen(t.hand().Delete_obj->object()));
-         },
+         [](RunHand& t) { t.play(1, t.onScreen(t.hand().Delete_obj->object())); },
          1},
         {"two cards one after the other",
          {Card_Ctrl::Add_Heath_Card, Card_Ctrl::Speedup, Card_Ctrl::Att_Card},
