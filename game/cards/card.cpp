@@ -131,6 +131,14 @@ void Card::Des() {
     if (Tile_text2) engine::tweenFade(*Tile_text2, 0, 0.5f);
 }
 
+void Card::showWords(bool shown, float seconds) {
+    for (const engine::Ref<engine::Text>& word : {Tile_text, Tile_text2, Name_text}) {
+        if (!word) continue;
+        engine::killTweens(word->object(), engine::TweenKind::Fade);
+        engine::tweenFade(*word, shown ? 1.0f : 0.0f, seconds);
+    }
+}
+
 void Card::Devil_Reduce() {
     --devil_num;
     if (Devil_text) Devil_text->text = "剩余:" + std::to_string(devil_num);

@@ -61,6 +61,9 @@ public:
     void back_cards();
     /// Fades both category texts out in 0.5 s.
     void Des();
+    /// The face's words (category and name) fade in for the fan, or out while the card lies
+    /// tucked on its side at the screen's edge.
+    void showWords(bool shown, float seconds);
     /// One hit taken while the curse is held.
     void Devil_Reduce();
     /// The whisper grows by num.

@@ -40,6 +40,13 @@ constexpr float kRestSize = 6;
 
 Vec3 turn(float angle) { return {0, 0, angle}; }
 
+// Sideways at the screen's edge a card shows its picture only; its words come back in the fan.
+constexpr float kWordsFade = 0.3f;
+
+void showWordsOf(SceneObject& card, bool shown) {
+    if (Card* face = card.get<Card>()) face->showWords(shown, kWordsFade);
+}
+
 void killPose(SceneObject& card) {
     engine::killTweens(card, engine::TweenKind::LocalMove);
     engine::killTweens(card, engine::TweenKind::Rotate);
@@ -241,7 +248,9 @@ void Card_Manger::Card_Des(engine::MaterialRef material, int dex, SceneObject& c
             if (!gone) return;
             if (DragUI* drag = gone->get<DragUI>(); drag && drag->Icon) gone->engine().destroy(*drag->Icon);
             gone->engine().destroy(*gone);
-            if (self && !UI_View_Cotrl::Instace) self->showToggle(true);
+            // The toggle lives in the hand's own panel group, which no view change brings back
+            // by itself: without it the hand could never be rolled in again.
+            if (self) self->settleToggle();
         });
     // The hand's order follows the object, not the number it was given: a stale index
     // must never take out a different card.
@@ -306,6 +315,7 @@ void Card_Manger::Card_Root_out_Anim(int num) {
         const FanSlot slot = fan[static_cast<std::size_t>(i)];
         const bool last = i == count - 1;
         Ref<SceneObject> held = &card;
+        showWordsOf(card, true);
         killPose(card);
         engine::tweenLocalMove(card, slot.pos, kFanTime);
         engine::tweenRotate(card, turn(slot.angle), kFanTime).onComplete([self, held, slot, last] {
@@ -329,7 +339,8 @@ void Card_Manger::Card_GO_Back(int num) { rollIn(num, true); }
 void Card_Manger::Card_GO_Back_No_Anim(int num) { rollIn(num, false); }
 
 void Card_Manger::rollIn(int num, bool animated) {
-    if (animated) showControls(true);
+    // A card landing in the fanned hand tucks it in at once: what the fan hid comes back with it.
+    if (animated || Now_Roll_Out) showControls(true);
     if (Move_UI) Move_UI->setActive(true);
     if (animated && Card_Mess_game) engine::tweenScale(*Card_Mess_game, 0, 0.3f);
     if (camera) {
@@ -356,6 +367,7 @@ void Card_Manger::rollIn(int num, bool animated) {
     Ref<Card_Manger> self = this;
     for (int i = 0; i < count; ++i) {
         SceneObject& card = *Cards[static_cast<std::size_t>(i)];
+        showWordsOf(card, false);
         killPose(card);
         if (animated) {
             engine::tweenLocalMove(card, kRolledIn, kRollInMove);
@@ -446,6 +458,8 @@ void Card_Manger::Add_New_Card(SceneObject& pos, Card_Ctrl type) {
 
 void Card_Manger::Beyond_Cards(SceneObject& beyond) {
     Bey_Card = &beyond;
+    if (Go_CardPack* pack = beyond.get<Go_CardPack>(); pack && pack->Delet_Button)
+        pack->Delet_Button->object().setActive(true);
     showControls(false);
     Ref<SceneObject> popup = &beyond;
     engine::tweenScale(beyond, {2.4f, 3.1f, 1}, 0.5f);
@@ -474,6 +488,7 @@ void Card_Manger::Bey_Card_Do() {
         if (popup) popup->engine().destroy(*popup);
         if (self->Dont_Move_cards) self->Dont_Move_cards->setActive(false);
         self->setView(Game_View_Type::Show_Card_UI);
+        self->settleToggle();
     };
     if (!popup) {
         Card_Root_out_Anim_Re();
@@ -494,6 +509,7 @@ void Card_Manger::Card_Root_out_Anim_Re() {
         SceneObject& card = *Cards[static_cast<std::size_t>(i)];
         const FanSlot slot = fan[static_cast<std::size_t>(i)];
         Ref<SceneObject> held = &card;
+        showWordsOf(card, true);
         killPose(card);
         engine::tweenLocalMove(card, slot.pos, kFanTime);
         engine::tweenRotate(card, turn(slot.angle), kFanTime).onComplete([held, slot] {
@@ -512,6 +528,7 @@ void Card_Manger::Add_Re() {
     SceneObject& card = *Cards[kMaxCards - 1];
     const FanSlot slot = fanLayout(kMaxCards)[kMaxCards - 1];
     killPose(card);
+    showWordsOf(card, true);
     card.transform().setLocalScale(kNewCardScale);
     card.transform().setLocalPosition(slot.pos);
     card.transform().setLocalEulerAngles(turn(-20));
@@ -530,6 +547,24 @@ void Card_Manger::Add_Re() {
             self->Cando_Button = true;
         }
     });
+}
+
+void Card_Manger::Bey_Card_Thrown() { start(laterThrown()); }
+
+engine::Sequence Card_Manger::laterThrown() {
+    // As long as the popup's back takes to fade.
+    co_await engine::wait(1);
+    setView(Game_View_Type::Normal);
+    settleToggle();
+}
+
+void Card_Manger::settleToggle() {
+    // A popup still on its way into the hand shows the toggle when it lands.
+    const bool flying = std::any_of(New_Cardslist.begin(), New_Cardslist.end(), [](const Ref<SceneObject>& p) {
+        const Go_CardPack* pack = p && !p->destroyPending() ? p->get<Go_CardPack>() : nullptr;
+        return pack && !pack->thrown;
+    });
+    if (!flying && !Beyond) showToggle(true);
 }
 
 // ---- supply and small services
@@ -565,7 +600,10 @@ void Card_Manger::Cards_Set(Vec3 pos) {
 }
 
 void Card_Manger::Dont_Find() {
-    if (No_find) No_find->setActive(true);
+    if (!No_find) return;
+    // Off and on again: a second miss shows the notice for its full time.
+    No_find->setActive(false);
+    No_find->setActive(true);
 }
 
 void Card_Manger::Time_Nor() {

@@ -126,6 +126,10 @@ public:
     void Hide_Bey_Game();
     void Card_Root_out_Anim_Re();
     void Add_Re();
+    /// The waiting card was thrown away: once its popup has faded the hand's view and toggle come back.
+    void Bey_Card_Thrown();
+    /// Shows the toggle again unless a new card is still flying in or the overflow choice is open.
+    void settleToggle();
 
     // ---- supply and small services
     /// One second later fills the free places of the hand.
@@ -160,6 +164,7 @@ private:
     engine::Sequence laterTimeNor();
     engine::Sequence laterLoadHe();
     engine::Sequence laterGlow();
+    engine::Sequence laterThrown();
     engine::SequenceHandle showWait_;
 };
 

@@ -104,6 +104,12 @@ engine::Vec3 DragUI::worldPoint() const {
     return world;
 }
 
+engine::Vec3 DragUI::pointedAt(const engine::PointerEventData& event) {
+    engine::Vec3 world = engine::Canvas::canvasToWorld(engine(), event.canvasPoint);
+    world.z = 0;
+    return world;
+}
+
 // ---------------------------------------------------------------- hooks
 
 Card* DragUI::card() const { return object().get<Card>(); }
@@ -188,7 +194,8 @@ engine::MaterialRef& ownMaterial(Card& c, bool& owned) {
 void DragUI::onBeginDrag(const engine::PointerEventData& event) {
     if (NoDrag || Dont_move || spent_) return;
     dragging_ = true;
-    if (rt) offset = rt->canvasPosition() - event.canvasPoint;
+    // From where the press began: the move that started the drag must carry the card too.
+    if (rt) offset = rt->canvasPosition() - engine::Canvas::screenToCanvas(engine(), event.pressPosition);
     setView(Game_View_Type::LaJi);
 }
 
@@ -200,9 +207,11 @@ void DragUI::onDrag(const engine::PointerEventData& event) {
     // The screen clamp comes in the frame's update: a card pulled down past the screen's
     // edge must still reach its cancel line here.
     SetDraggedPosition(event);
-    SetWorldPos(screenPosition());
+    // The marker sits where the player points, wherever on the card he took hold of it.
+    SetWorldPos(event.referencePosition());
     // The marker comes out with the first move, so that it can find what lies under it.
     if (Icon && !Icon->activeSelf()) Icon->setActive(true);
+    if (Icon_Find* finder = Icon ? Icon->get<Icon_Find>() : nullptr) finder->Find_Under();
 
     if (m && m->Beyond) {
         // Whichever card is let go makes room for the new one: it starts to dissolve.
@@ -233,7 +242,7 @@ void DragUI::onDrag(const engine::PointerEventData& event) {
                 cardHalf(*c);
             }
         } else if (c && c->card_Catrl == Card_Ctrl::ChuanSong) {
-            Can_chuansong = inTeleportWindow(worldPoint());
+            Can_chuansong = inTeleportWindow(pointedAt(event));
         }
     }
 
@@ -310,8 +319,13 @@ void DragUI::removeFromHand(bool re) {
     if (!re) m->Cards_Set(where);
 }
 
-void DragUI::onEndDrag(const engine::PointerEventData& /*event*/) {
+void DragUI::onEndDrag(const engine::PointerEventData& event) {
     if (!dragging_) return;  // this press never started a drag here
+    if (!Dont_move && Icon) {
+        // What lies under the point of release decides, even when the physics has not stepped since.
+        SetWorldPos(event.referencePosition());
+        if (Icon_Find* finder = Icon->get<Icon_Find>()) finder->Find_Under();
+    }
     Card* c = card();
     Card_Manger* m = hand();
     const Card_Ctrl kind = c ? c->card_Catrl : Card_Ctrl::Noon;
@@ -364,12 +378,13 @@ void DragUI::onEndDrag(const engine::PointerEventData& /*event*/) {
             return;
         }
         if (kind == Card_Ctrl::ChuanSong) {
-            Can_chuansong = inTeleportWindow(worldPoint());
+            // Like a marker, the scroll sends the hero where the player points.
+            Can_chuansong = inTeleportWindow(pointedAt(event));
             if (!Can_chuansong) {
                 backToPlace(false);
                 return;
             }
-            if (Player_this) Player_this->transform().setPosition(worldPoint());
+            if (Player_this) Player_this->transform().setPosition(pointedAt(event));
         }
         dragging_ = false;
         spent_ = true;  // no second drag during the growth

@@ -68,6 +68,8 @@ public:
     engine::Vec2 screenPosition() const;
     /// The world point under the card's centre (z = 0).
     engine::Vec3 worldPoint() const;
+    /// The world point under the pointer (z = 0): where the marker and the teleport aim.
+    engine::Vec3 pointedAt(const engine::PointerEventData& event);
 
     void onCreate() override;
     void onStart() override;

@@ -9,7 +9,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
-#include "game/hub/ui_view_cotrl.h"
 
 namespace ladderfall {
 
@@ -82,20 +81,15 @@ void Go_CardPack::Throw_Away() {
     Card_Manger* hand = Card_Manger::Instance;
     // Only the popup waiting in the overflow choice can be thrown away.
     if (!hand || hand->Bey_Card.get() != &object()) return;
+    thrown = true;
     hand->Beyond = false;
     hand->Bey_Card.reset();
     if (hand->Beython_Game) hand->Beython_Game->setActive(false);
     if (Delet_Button) Delet_Button->setInteractable(false);
 
-    // The back fades on the hand's clock of events, not the popup's: the view changes even
-    // though the popup is gone by then.
-    if (Back_Image) {
-        engine::tweenFade(*Back_Image, 0, 1).onComplete([] {
-            if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::Normal);
-        });
-    } else if (UI_View_Cotrl::Instace) {
-        UI_View_Cotrl::Instace->Set_Type(Game_View_Type::Normal);
-    }
+    // The hand brings its view and toggle back once the back has faded: the popup is gone by then.
+    if (Back_Image) engine::tweenFade(*Back_Image, 0, 1);
+    hand->Bey_Card_Thrown();
     engine::MaterialRef fade = material ? material : std::make_shared<engine::Material>();
     engine::Ref<Go_CardPack> self = this;
     engine::tweenMaterialFloat(object(), fade, engine::material_param::kFadeAmount, 1, 1).onComplete([self] {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Button> Delet_Button;     ///< throws the card away in the overflow choice
 
     Card_Ctrl card_Ctrl = Card_Ctrl::Noon;  ///< the kind this popup carries
+    bool thrown = false;                    ///< thrown away: it fades out and never reaches the hand
 
     // where it flies and how it looks when it lands in the hand
     static constexpr float kRise = 200;

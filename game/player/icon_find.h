@@ -24,6 +24,9 @@ public:
     void Injuer_This(int boold);
     /// The marker sticks to its target (becomes its child).
     void Set_Parse();
+    /// Looks at what lies under the marker now instead of waiting for the next physics step,
+    /// so that a card let go in the very frame it reached an enemy still finds it.
+    void Find_Under();
     /// Hides the marker (animation event).
     void Anim_False();
     /// Shows the heal effect.
@@ -35,6 +38,8 @@ public:
     void onTriggerExit(engine::Collider& other) override;
 
 private:
+    void arrived(engine::SceneObject& enemy);
+    void left(engine::SceneObject& enemy);
     /// Enemies under the marker, in the order they came; the last is the target.
     std::vector<engine::Ref<engine::SceneObject>> under_;
 };

@@ -350,10 +350,10 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     Joystick& fixed = uiJoystick(e, "Fix_Joy", moveControls, {-700, -330}, {300, 300}, Joystick::Mode::Fixed);
     view.Joy = &floating.object();
     view.Fix_Joy = &fixed.object();
-    Button& joyButton = uiButton(e, "Joy_button", canvas, {580, 480}, {90, 90}, "ui/joystick/base");
+    Button& joyButton = uiButton(e, "Joy_button", canvas, {580, 480}, {90, 90}, "ui/button/stick_fixed");
     view.Joy_button = &joyButton;
-    // The switch shows which stick comes next: the fixed ring or the free knob.
-    view.Joy_sprites = {artSprite("ui/joystick/base"), artSprite("ui/joystick/knob")};
+    // The switch shows the stick in use: 0 the fixed one, 1 the free one under the thumb.
+    view.Joy_sprites = {artSprite("ui/button/stick_fixed"), artSprite("ui/button/stick_free")};
 
     // Attack and sprint on the right; the aim stick takes the attack button's place with a ranged weapon.
     Button& attack = uiButton(e, "Att", canvas, {760, -340}, {220, 220}, "ui/button/round", "ui/icon/sword");
@@ -402,10 +402,10 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     // Pause, music and exit, top right.
     Button& pause = uiButton(e, "Stop_Button", canvas, {880, 480}, {90, 90}, "ui/button/small", "ui/icon/pause");
     view.Stop_Button = &pause;
-    view.stop_sprite = {artSprite("ui/icon/pause"), artSprite("ui/icon/pause")};
+    view.stop_sprite = {artSprite("ui/icon/play"), artSprite("ui/icon/pause")};  // paused, running
     Button& music = uiButton(e, "Music_button", canvas, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/music");
     view.Music_button = &music;
-    Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/ring");
+    Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/forbid");
     musicOff.color = Color{1, 0.3f, 0.3f, 1};
     musicOff.object().setActive(false);
     view.zt = &musicOff.object();
@@ -441,9 +441,10 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     endLayer.object().setActive(false);
     views.End_UI = &endLayer.object();
     endLayerOut = &endLayer.object();
-    // The discard bin, lower left: a card dropped there is thrown away.
+    // The discard bin, on the left: a card dropped there is thrown away. It stands above every
+    // fanned card's cancel line, or a card dropped on its lower half would only snap back.
     SceneObject& binGroup = uiObject(e, "Laji", canvas, {0, 0}, {1, 1});
-    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -390}, {220, 220}, "ui/ring");
+    Image& bin = uiImage(e, "Delete_obj", binGroup, {-810, -140}, {220, 220}, "ui/bin");
     bin.color = Color{1, 1, 1, 0.3f};
     binGroup.setActive(false);
     views.Laji = &binGroup;
@@ -454,6 +455,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     views.DuiHua = &dialogue;
 
     buildHand(e, canvas, *views.Show_Card_UI, moveControls, bin.object(), *hero.player, camera);
+    buildCardIndicators(e, canvas, view);
 
     // The big floor banner in the middle of the screen.
     SceneObject& banner = uiObject(e, "NowLevel_text", canvas, {0, 160}, {600, 300});

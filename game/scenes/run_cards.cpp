@@ -1,5 +1,8 @@
 #include "game/scenes/run_cards.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/engine.h"
@@ -21,9 +24,12 @@
 #include "game/cards/drag_ui.h"
 #include "game/cards/go_card_pack.h"
 #include "game/enemies/boom_ctrl.h"
+#include "game/hub/do_rote.h"
+#include "game/hub/view_manger.h"
 #include "game/player/icon_find.h"
 #include "game/player/player.h"
 #include "game/run/find_scance.h"
+#include "game/run/time_des.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 
@@ -51,9 +57,29 @@ Text& text(Engine& e, const char* name, SceneObject& parent, Vec2 at, Vec2 size,
     RectTransform::of(o).size = size;
     auto& t = o.add<Text>();
     t.fontSize = fontSize;
+    t.alignment = TextAlignment::MiddleCenter;
+    // Shrinks to its rectangle, however small the card draws it.
     t.bestFit = true;
+    t.minSize = 1;
+    t.maxSize = fontSize;
     t.raycastTarget = false;
     return t;
+}
+
+// On the card's frame (64 × 64 points over its 30 × 42 pixels): the category word sits on
+// the top of the picture window, the name on the plate under it.
+constexpr Vec2 kWordAt{0, 18}, kWordSize{44, 7};
+constexpr Vec2 kShadowOffset{0.6f, -0.6f};
+constexpr Vec2 kNameAt{0, -19.8f}, kNameSize{40, 8};
+constexpr Color kShadowInk{0.08f, 0.06f, 0.11f, 1};
+constexpr Color kPlateInk{0.3f, 0.18f, 0.2f, 1};
+
+/// The category word once, over its own dark shadow: the second text is the shadow, drawn first.
+std::pair<Text*, Text*> categoryWord(Engine& e, SceneObject& card) {
+    Text& shadow = text(e, "Tile2", card, kWordAt + kShadowOffset, kWordSize, 7);
+    shadow.color = kShadowInk;
+    Text& word = text(e, "Tile", card, kWordAt, kWordSize, 7);
+    return {&word, &shadow};
 }
 
 /// A card in the hand: frame, picture, the drag glow as its second child, the category word.
@@ -70,9 +96,10 @@ void buildCard(SceneObject& root) {
     Image& glow = image(e, "DragGlow", root, {0, 0}, kCardSize + Vec2{6, 6}, "ui/ring");
     glow.color = Color{1, 0.9f, 0.4f, 0.5f};
     glow.object().setActive(false);
-    card.Tile_text = &text(e, "Tile", root, {0, 26}, {56, 10}, 8);
-    card.Tile_text2 = &text(e, "Tile2", root, {0, -27}, {40, 7}, 5);
-    card.Name_text = &text(e, "Name", root, {0, -20}, {56, 11}, 9);
+    std::tie(card.Tile_text, card.Tile_text2) = categoryWord(e, root);
+    Text& name = text(e, "Name", root, kNameAt, kNameSize, 7);
+    name.color = kPlateInk;
+    card.Name_text = &name;
     card.Frames = {artSprite("card/frame/normal"), artSprite("card/frame/rare"), artSprite("card/frame/epic"),
                    artSprite("card/frame/luck"), artSprite("card/frame/devil")};
     card.Card_icons = {kAttackMarkerTemplate, kAttackMarkerTemplate, kFlameMarkerTemplate, kAttackMarkerTemplate};
@@ -87,8 +114,7 @@ void buildNewCard(SceneObject& root) {
     pack.Back_Image->sprite = artSprite("card/frame/normal");
     pack.Back_Image->raycastTarget = false;
     pack.Card_Image = &image(e, "Face", root, {0, 6}, {42, 42}, "card/back");
-    pack.Tile_text = &text(e, "Tile", root, {0, -24}, {56, 12}, 9);
-    pack.Tile_text2 = &text(e, "Tile2", root, {0, 26}, {56, 10}, 8);
+    std::tie(pack.Tile_text, pack.Tile_text2) = categoryWord(e, root);
     SceneObject& mess = e.create("Mess", &root);
     mess.transform().setLocalPosition({70, 0, 0});
     mess.transform().setLocalScale({0, 1, 1});
@@ -97,13 +123,16 @@ void buildNewCard(SceneObject& root) {
     pack.Mess_Panel = &mess;
     pack.Name_text = &text(e, "Name", mess, {0, 22}, {84, 16}, 10);
     pack.Mess_text = &text(e, "Mess", mess, {0, -8}, {84, 40}, 7);
+    // Only a card waiting in the overflow choice can be thrown away: the button shows then.
     SceneObject& thrower = e.create("Throw", &root);
-    thrower.transform().setLocalPosition({0, -44, 0});
-    RectTransform::of(thrower).size = {30, 14};
+    thrower.transform().setLocalPosition({0, -42, 0});
+    RectTransform::of(thrower).size = {44, 16};
     auto& throwImage = thrower.add<Image>();
     throwImage.sprite = artSprite("ui/button/plain");
     auto& throwButton = thrower.add<Button>();
     throwButton.targetGraphic = &throwImage;
+    text(e, "Label", thrower, {0, 0}, {38, 12}, 9).text = "丢弃";
+    thrower.setActive(false);
     pack.Delet_Button = &throwButton;
 }
 
@@ -220,18 +249,57 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
     prompt.transform().setLocalPosition({0, 330, 0});
     RectTransform::of(prompt).size = {520, 120};
     prompt.add<Image>().sprite = artSprite("ui/banner");
-    image(e, "Icon", prompt, {0, 0}, {80, 80}, "ui/icon/cards");
+    image(e, "Icon", prompt, {-210, 0}, {70, 70}, "ui/icon/cards");
+    text(e, "Word", prompt, {40, 0}, {400, 70}, 40).text = "手牌满了：拖走一张，或丢弃新牌";
     prompt.setActive(false);
     hand.Beython_Game = &prompt;
 
+    // Nothing under the card: a crossed red ring and a word, gone again after a second.
     SceneObject& notice = e.create("No_find", &canvas);
     notice.transform().setLocalPosition({0, 200, 0});
     RectTransform::of(notice).size = {120, 120};
-    notice.add<Image>().sprite = artSprite("ui/ring");
+    auto& noticeMark = notice.add<Image>();
+    noticeMark.sprite = artSprite("ui/forbid");
+    noticeMark.color = Color{1, 0.3f, 0.3f, 1};
+    noticeMark.raycastTarget = false;
+    Text& noticeWord = text(e, "Word", notice, {0, -100}, {360, 60}, 40);
+    noticeWord.text = "没有目标";
+    notice.add<Time_Des>();
     notice.setActive(false);
     hand.No_find = &notice;
 
     hand.Card222 = &e.create("Card222");
+}
+
+void buildCardIndicators(Engine& e, SceneObject& canvas, View_manger& view) {
+    // The luck clover joins the health and floor in the top bar for the rest of the run.
+    SceneObject& luck = e.create("Lucking", &canvas);
+    luck.transform().setLocalPosition({-520, 480, 0});
+    RectTransform::of(luck).size = {72, 72};
+    auto& clover = luck.add<Image>();
+    clover.sprite = artSprite("card/art/luck_sanye");
+    clover.raycastTarget = false;
+    luck.setActive(false);
+    view.Lucking = &luck;
+
+    // The mystery potion's banner: the bottle turns over above the hand and says what it did.
+    SceneObject& banner = e.create("Card_Buff_UI", &canvas);
+    banner.transform().setLocalPosition({0, 250, 0});
+    RectTransform::of(banner).size = {640, 160};
+    auto& back = banner.add<Image>();
+    back.sprite = artSprite("ui/banner");
+    back.raycastTarget = false;
+    back.color.a = 0;
+    auto& potion = banner.add<Do_Rote>();
+    potion.Back_Image_Obj = &back;
+    Image& bottle = image(e, "Image_Obj", banner, {-220, 0}, {120, 120}, "card/art/bu_wen_shiji");
+    bottle.color.a = 0;
+    potion.Image_Obj = &bottle;
+    Text& outcome = text(e, "Text_Obj", banner, {60, 0}, {420, 100}, 56);
+    outcome.color.a = 0;
+    potion.Text_Obj = &outcome;
+    banner.setActive(false);
+    view.Card_Buff_UI = &banner;
 }
 
 }  // namespace ladderfall

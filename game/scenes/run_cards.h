@@ -12,6 +12,7 @@ class Camera;
 namespace ladderfall {
 
 class Player;
+class View_manger;
 
 void registerCardTemplates(engine::Engine& engine);
 /// Builds the hand under the canvas; `handGroup` is the panel group the interface shows as
@@ -19,6 +20,9 @@ void registerCardTemplates(engine::Engine& engine);
 /// the discard bin image.
 void buildHand(engine::Engine& engine, engine::SceneObject& canvas, engine::SceneObject& handGroup,
                engine::SceneObject& moveControls, engine::SceneObject& bin, Player& hero, engine::Camera& camera);
+
+/// The card effects' marks in the run's interface: the luck clover and the mystery potion's banner.
+void buildCardIndicators(engine::Engine& engine, engine::SceneObject& canvas, View_manger& view);
 
 inline constexpr const char* kCardTemplate = "Card";
 inline constexpr const char* kNewCardTemplate = "New_Card";

@@ -50,10 +50,18 @@ protected:
         return drag;
     }
 
-    /// Grabs the card at its centre, moves it to a screen point (reference pixels) and lets go.
-    void release(DragUI& drag, Vec2 reference) {
+    /// A press on the card's centre, as the event system reports it.
+    engine::PointerEventData pressOn(const DragUI& drag) {
         engine::PointerEventData event;
         event.canvasPoint = drag.rt->canvasPosition();
+        event.pressPosition = engine::Canvas::canvasToScreen(e, event.canvasPoint);
+        event.position = event.pressPosition;
+        return event;
+    }
+
+    /// Grabs the card at its centre, moves it to a screen point (reference pixels) and lets go.
+    void release(DragUI& drag, Vec2 reference) {
+        engine::PointerEventData event = pressOn(drag);
         drag.onBeginDrag(event);
         event.canvasPoint = engine::Canvas::referenceToCanvas(reference);
         drag.onDrag(event);
@@ -137,8 +145,7 @@ TEST_F(DragTest, TheTeleportWindowEndsAtFourPointThree) {
 TEST_F(DragTest, PullingACardDownToItsCancelLineCancelsTheWholeDrag) {
     player.Heath = 2;
     DragUI& drag = holdCard(Card_Ctrl::Add_Heath_Card);
-    engine::PointerEventData event;
-    event.canvasPoint = drag.rt->canvasPosition();
+    engine::PointerEventData event = pressOn(drag);
     drag.onBeginDrag(event);
     event.canvasPoint = {-300, -401};  // one point below the line
     drag.onDrag(event);
@@ -244,8 +251,7 @@ protected:
 
     /// Drags the card over a world point, lets the physics see the marker there, lets go.
     void releaseOver(DragUI& drag, engine::Vec3 world) {
-        engine::PointerEventData event;
-        event.canvasPoint = drag.rt->canvasPosition();
+        engine::PointerEventData event = pressOn(drag);
         drag.onBeginDrag(event);
         event.canvasPoint = engine::Canvas::referenceToCanvas(over(world));
         drag.onDrag(event);
