@@ -25,7 +25,8 @@ struct Sentinel {
 /// listener's last callback is posted to the main thread.
 class PostingOnShutdown final : public RewardedVideo {
 public:
-    PostingOnShutdown(Engine& engine, std::shared_ptr<bool> released) : engine_(engine), released_(std::move(released)) {}
+    PostingOnShutdown(Engine& engine, std::shared_ptr<bool> released)
+        : engine_(engine), released_(std::move(released)) {}
     ~PostingOnShutdown() override {
         engine_.mainThread().post([sentinel = std::make_shared<Sentinel>(released_)] {});
     }
