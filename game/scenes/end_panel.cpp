@@ -27,12 +27,10 @@ constexpr float kBarY = -150;
 constexpr Vec2 kPointerSize{40, 200};
 constexpr float kButtonsY = -310;
 constexpr Vec2 kButtonSize{240, 120};
-// Words on the panel's sand are written in dark wood.
-constexpr Color kInk{0.31f, 0.18f, 0.17f, 1};
 
 /// A line's name on the panel, in front of what it names.
 void label(Engine& e, const std::string& name, SceneObject& panel, Vec2 at, const std::string& text) {
-    uiText(e, name, panel, at, {220, 60}, text, 40).color = kInk;
+    uiText(e, name, panel, at, {220, 60}, text, 40).color = kPanelInk;
 }
 
 }  // namespace
@@ -81,10 +79,10 @@ Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run
     RectTransform::of(fill.object()).pivot = {0, 0.5f};
     fill.object().transform().setLocalScale({0, 1, 1});
     Text& percentage = uiText(e, "Text_percentage", panel, {440, kBarY}, {160, 70}, "", 48);
-    for (Text* t : {&score, &goldText, &wonGold, &percentage}) t->color = kInk;
-    label(e, "Bar_Label", panel, {Draw_card_Manger::kDrawMin + 110, kBarY + 62}, "抽卡进度");
+    for (Text* t : {&score, &goldText, &wonGold, &percentage}) t->color = kPanelInk;
+    label(e, "Bar_Label", panel, {-120, kBarY + 58}, "抽卡进度");  // over the bar, clear of the badge
     Text& hint = uiText(e, "Bar_Hint", panel, {-66, kBarY - 58}, {768, 44}, "指针停在进度里，就能得到一张新卡牌", 30);
-    hint.color = kInk;
+    hint.color = kPanelInk;
     Image& pointer = uiImage(e, "Pointer", panel, {Draw_card_Manger::kRestartX, kBarY}, kPointerSize, "ui/bar/fill");
     pointer.color = Color{1, 0.86f, 0.35f, 1};
     pointer.object().transform().setLocalScale(Draw_card_Manger::kPointerRest);

@@ -424,12 +424,12 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     panels.add<Canvas>().sortingOrder = kPanelCanvasOrder;
     SceneObject& pausePanel = modalPanel(e, "ZTPanel", panels, {600, 400});
     view.ZTPanel = &pausePanel;
-    uiText(e, "ZT_Title", pausePanel, {0, 70}, {500, 110}, "暂停中", 72);
+    uiText(e, "ZT_Title", pausePanel, {0, 70}, {500, 110}, "暂停中", 72).color = kPanelInk;
     view.Counit_button = &uiLabelButton(e, "Counit_button", pausePanel, {0, -90}, {280, 120}, "继续游戏");
     SceneObject& exitPanel = modalPanel(e, "Exit_Panel", panels, {700, 420});
     view.Exit_Panel = &exitPanel;
-    uiText(e, "Exit_Title", exitPanel, {0, 100}, {620, 90}, "要离开城堡吗？", 60);
-    uiText(e, "Exit_Hint", exitPanel, {0, 20}, {620, 60}, "这次的冒险将不会保留", 36);
+    uiText(e, "Exit_Title", exitPanel, {0, 100}, {620, 90}, "要离开城堡吗？", 60).color = kPanelInk;
+    uiText(e, "Exit_Hint", exitPanel, {0, 20}, {620, 60}, "这次的冒险将不会保留", 36).color = kPanelInk;
     view.Exit_Yes = &uiLabelButton(e, "Exit_Yes", exitPanel, {-150, -110}, {240, 110}, "离开");
     view.Exit_No = &uiLabelButton(e, "Exit_No", exitPanel, {150, -110}, {240, 110}, "继续战斗");
 
@@ -475,9 +475,9 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
 
     // The floor-20 key panel: take the key to open the time-trial door for good.
     SceneObject& keyPanel = modalPanel(e, "Key_Show", panels, {700, 520});
-    uiText(e, "Key_Title", keyPanel, {0, 190}, {620, 80}, "你得到了一把钥匙", 56);
-    uiImage(e, "Key", keyPanel, {0, 50}, {180, 180}, "prop/key/0");
-    uiText(e, "Key_Hint", keyPanel, {0, -80}, {620, 60}, "城堡里限时挑战的大门为你打开了", 34);
+    uiText(e, "Key_Title", keyPanel, {0, 175}, {620, 80}, "你得到了一把钥匙", 56).color = kPanelInk;
+    uiImage(e, "Key", keyPanel, {0, 45}, {170, 170}, "prop/key/0");
+    uiText(e, "Key_Hint", keyPanel, {0, -78}, {620, 60}, "城堡里限时挑战的大门为你打开了", 34).color = kPanelInk;
     keyPanel.transform().setLocalScale({0, 0, 1});
     auto& keyShow = keyPanel.add<Key_Show>();
     keyShow.yes = &uiLabelButton(e, "yes", keyPanel, {0, -180}, {240, 110}, "收下");

@@ -80,7 +80,7 @@ Button& uiLabelButton(Engine& e, const std::string& name, SceneObject& parent, V
                       const std::string& label, int fontSize) {
     Button& button = uiButton(e, name, parent, at, size, "ui/button/plain");
     Text& text = uiText(e, name + "_text", button.object(), {0, 0}, size, label, fontSize);
-    text.color = Color{0.31f, 0.18f, 0.17f, 1};  // dark wood on the gold face
+    text.color = kPanelInk;
     return button;
 }
 

@@ -16,6 +16,9 @@ class SceneObject;
 
 namespace ladderfall {
 
+/// Words on a panel's sand or a button's gold are written in dark wood.
+inline constexpr engine::Color kPanelInk{0.31f, 0.18f, 0.17f, 1};
+
 engine::SceneObject& uiObject(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size);
 /// An image that lets the pointer through unless it catches it (a button, a panel's back).
