@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/headless/headless_driver.h"
+#include "game/scenes/scene_indices.h"
 
 namespace app {
 
@@ -96,6 +97,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             throw CommandLineError("unknown option '" + arguments[i] + "' (see --help)");
         }
     }
+    // A floor and start cards are for a main run: they open one, and no other scene takes them.
+    if (line.floor || !line.startCards.empty()) {
+        if (!line.scene)
+            line.scene = ladderfall::kMainRunScene;
+        else if (*line.scene != ladderfall::kMainRunScene)
+            throw CommandLineError("--floor and --start-cards open the main run (scene " +
+                                   std::to_string(ladderfall::kMainRunScene) + "), not scene " +
+                                   std::to_string(*line.scene));
+    }
     return line;
 }
 
@@ -110,10 +120,10 @@ Options:
   --headless         run without a window, at 60 frames a second of simulated time
   --autoplay         let the game play itself
   --seconds S        stop after S seconds of game time (headless runs default to 10)
-  --floor N          start the main run at floor N (practice and testing)
+  --floor N          start a main run at floor N (practice and testing)
   --start-cards A,B,C
-                     this run's three start cards, by name (Att_Card) or number (1);
-                     the stored choice is left as it is
+                     start a main run with these three cards, by name (Att_Card) or
+                     number (1); the stored choice is left as it is
   --screenshot FILE  save the last drawn frame as a PNG when the run stops
   --fullscreen       start in full screen
   --windowed         start in a window

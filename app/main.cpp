@@ -72,8 +72,8 @@ void installServices(engine::Engine& engine, const engine::Settings& settings) {
 }
 
 /// Registers every scene and loads the chosen one (the title screen unless --scene says).
-/// A main run started without the hub starts as a practice run would (with --floor and
-/// --start-cards, also when it is started from the title screen).
+/// A main run started without the hub starts as a practice run would, with the floor and
+/// start cards of --floor and --start-cards (which open the main run themselves).
 /// Returns an exit code for a bad choice, or 0.
 int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);

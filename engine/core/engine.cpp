@@ -42,7 +42,10 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // Objects go first, while the modules their hooks talk to still exist.
+    // The platform services stop first: an advertising SDK may still call back while it
+    // shuts down, and what it posts to (the main-thread queue, the log) must be there to
+    // take it. Then the objects, while the modules their hooks talk to still exist.
+    rewardedVideo_.reset();
     std::vector<SceneObject*> roots;
     for (const auto& o : objects_)
         if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());

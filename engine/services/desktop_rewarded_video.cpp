@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -201,6 +202,9 @@ private:
                      d.close(d.watched_);
                  }).object();
             close_->setActive(false);
+            // On the desktop, Enter closes a watched advert and Backspace skips it.
+            if (Button* b = close_->get<Button>()) addKeyShortcut(*b, {Key::Enter, Key::J});
+            if (Button* b = skip_->get<Button>()) addKeyShortcut(*b, {Key::Backspace, Key::K});
         });
         notify([placement](RewardedVideoListener& l) { l.onAdPlayStarted(placement); });
     }

@@ -63,7 +63,7 @@ namespace {
 
 using Value = TweenManager::Value;
 
-TweenManager::Plan floatSpec(SceneObject& owner, std::function<float()> getter, std::function<void(float)> setter,
+TweenManager::Plan floatPlan(SceneObject& owner, std::function<float()> getter, std::function<void(float)> setter,
                              float to, float duration, TweenKind kind) {
     TweenManager::Plan plan;
     plan.kind = kind;
@@ -77,7 +77,7 @@ TweenManager::Plan floatSpec(SceneObject& owner, std::function<float()> getter, 
     return plan;
 }
 
-TweenManager::Plan vec3Spec(SceneObject& owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+TweenManager::Plan vec3Plan(SceneObject& owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
                             Vec3 to, float duration, TweenKind kind) {
     TweenManager::Plan plan;
     plan.kind = kind;
@@ -94,7 +94,7 @@ TweenManager::Plan vec3Spec(SceneObject& owner, std::function<Vec3()> getter, st
     return plan;
 }
 
-TweenManager::Plan colorSpec(SceneObject& owner, std::function<Color()> getter, std::function<void(Color)> setter,
+TweenManager::Plan colorPlan(SceneObject& owner, std::function<Color()> getter, std::function<void(Color)> setter,
                              Color to, float duration, TweenKind kind) {
     TweenManager::Plan plan;
     plan.kind = kind;
@@ -125,32 +125,32 @@ Tween makeGuarded(Component& target, TweenManager::Plan plan) {
 
 Tween tweenFloat(SceneObject& owner, std::function<float()> getter, std::function<void(float)> setter, float to,
                  float duration, TweenKind kind) {
-    return make(floatSpec(owner, std::move(getter), std::move(setter), to, duration, kind));
+    return make(floatPlan(owner, std::move(getter), std::move(setter), to, duration, kind));
 }
 
 Tween tweenVec3(SceneObject& owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to,
                 float duration, TweenKind kind) {
-    return make(vec3Spec(owner, std::move(getter), std::move(setter), to, duration, kind));
+    return make(vec3Plan(owner, std::move(getter), std::move(setter), to, duration, kind));
 }
 
 Tween tweenColor(SceneObject& owner, std::function<Color()> getter, std::function<void(Color)> setter, Color to,
                  float duration, TweenKind kind) {
-    return make(colorSpec(owner, std::move(getter), std::move(setter), to, duration, kind));
+    return make(colorPlan(owner, std::move(getter), std::move(setter), to, duration, kind));
 }
 
 Tween tweenFloat(Component& target, std::function<float()> getter, std::function<void(float)> setter, float to,
                  float duration, TweenKind kind) {
-    return makeGuarded(target, floatSpec(target.object(), std::move(getter), std::move(setter), to, duration, kind));
+    return makeGuarded(target, floatPlan(target.object(), std::move(getter), std::move(setter), to, duration, kind));
 }
 
 Tween tweenVec3(Component& target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to,
                 float duration, TweenKind kind) {
-    return makeGuarded(target, vec3Spec(target.object(), std::move(getter), std::move(setter), to, duration, kind));
+    return makeGuarded(target, vec3Plan(target.object(), std::move(getter), std::move(setter), to, duration, kind));
 }
 
 Tween tweenColor(Component& target, std::function<Color()> getter, std::function<void(Color)> setter, Color to,
                  float duration, TweenKind kind) {
-    return makeGuarded(target, colorSpec(target.object(), std::move(getter), std::move(setter), to, duration, kind));
+    return makeGuarded(target, colorPlan(target.object(), std::move(getter), std::move(setter), to, duration, kind));
 }
 
 void killTweens(const SceneObject& owner) { owner.engine().tweens().killTarget(owner); }

@@ -112,11 +112,6 @@ void Card_Manger::onStart() {
     if (resuming) resumeParkedRun();
 }
 
-void Card_Manger::update() {
-    // Debug key: the hand rolls out as if it held one card.
-    if (!IsMainCtiy && engine().input().keyPressed(engine::Key::Space)) Card_Roll_Out(1);
-}
-
 // ---- catalogue
 
 std::optional<Card_Manger::Card_Mess> Card_Manger::Get_Card_enum(Card_Ctrl card_Ctrl) const {

@@ -87,7 +87,6 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void update() override;
     void onDestroy() override;
 
     // ---- catalogue lookups

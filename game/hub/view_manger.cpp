@@ -9,6 +9,7 @@
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "game/hub/do_rote.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
@@ -76,11 +77,6 @@ void View_manger::onStart() {
 
 void View_manger::update() {
     if (Is_bow && !isMainCtiy) aimRangedWeapon();
-    // On the desktop, K and P press the sprint and pause buttons (a gamepad's B and Start
-    // arrive as these keys), so every control the screen offers has a key too.
-    const engine::Input& input = engine().input();
-    if (input.keyPressed(engine::Key::K) && Move_button) Move_button->press();
-    if (input.keyPressed(engine::Key::P) && Stop_Button) Stop_Button->press();
 }
 
 // ---------------------------------------------------------------- health and floor
@@ -243,7 +239,11 @@ void View_manger::Card_Do_Yaoji() {
 void View_manger::setIcon(const engine::Ref<engine::Button>& button, const std::vector<engine::SpriteRef>& icons,
                           std::size_t index) {
     if (!button || index >= icons.size()) return;
-    auto* image = dynamic_cast<engine::Image*>(button->targetGraphic.get());
+    // A button with a picture on its face changes the picture (its first child) and keeps
+    // the face; a button that is all picture changes itself.
+    engine::Image* image = nullptr;
+    if (engine::SceneObject* icon = button->object().child(0)) image = icon->get<engine::Image>();
+    if (!image) image = dynamic_cast<engine::Image*>(button->targetGraphic.get());
     if (!image) image = button->object().get<engine::Image>();
     if (image) image->sprite = icons[index];
 }
@@ -351,6 +351,23 @@ void View_manger::bindButtons() {
     bind(Counit_button, &View_manger::continuePressed);
     bind(Exit_Yes, &View_manger::exitYesPressed);
     bind(Exit_No, &View_manger::exitNoPressed);
+    bindKeys();
+}
+
+void View_manger::bindKeys() {
+    // On the desktop every control has a key (a gamepad's A, B and Start arrive as J, K and
+    // P); a key presses its control only while a finger could, never through a panel.
+    auto keys = [](const engine::Ref<engine::Button>& button, std::initializer_list<engine::Key> k) {
+        if (button) engine::addKeyShortcut(*button, k);
+    };
+    keys(Att_button, {engine::Key::J});
+    if (isMainCtiy) keys(Att_button, {engine::Key::Enter});  // the hub's interact button
+    keys(Move_button, {engine::Key::K});
+    keys(Stop_Button, {engine::Key::P});
+    // Under the pause panel P (and Enter, or a pad's A) carries on.
+    keys(Counit_button, {engine::Key::P, engine::Key::Enter, engine::Key::J});
+    keys(Exit_Yes, {engine::Key::Enter, engine::Key::J});
+    keys(Exit_No, {engine::Key::Backspace, engine::Key::K});
 }
 
 void View_manger::attackPressed() {

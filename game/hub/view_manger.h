@@ -146,6 +146,7 @@ private:
     void applyStoredMusic();
     engine::Sequence showMusicOffMarkLater();
     void bindButtons();
+    void bindKeys();
     void bind(const engine::Ref<engine::Button>& button, void (View_manger::*handler)());
     void aimRangedWeapon();
     void pulse(const engine::Ref<engine::SceneObject>& display, engine::Vec3 big);

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
 #include "game/cards/draw_card_manger.h"
@@ -211,45 +213,42 @@ void Game_Manger::update() {
     // While the special encounter's transfer runs (TeShuRoom.zhuanyiAnim) the hero takes no
     // input; that check joins here with the encounter room.
 
+    // The keyboard is a second stick: W A S D push it all the way, through the same wall
+    // probes and on the hero's own clock. It moves the hero only while a finger could touch
+    // the stick (not while the hand is out or a panel covers it).
     const engine::Joystick* stick = activeJoystick();
-    const float h = stick ? stick->horizontal() : 0.0f;
-    const float v = stick ? stick->vertical() : 0.0f;
-    if (h < 0 && Can_L) Move_Player(Player_Move::Left);
-    if (h > 0 && Can_R) Move_Player(Player_Move::Right);
-    if (v > 0 && Can_U) Move_Player(Player_Move::Up);
-    if (v < 0 && Can_D) Move_Player(Player_Move::Down);
+    float h = stick ? stick->horizontal() : 0.0f;
+    float v = stick ? stick->vertical() : 0.0f;
+    if (h == 0 && v == 0 && (!stick || engine::touchable(stick->object()))) {
+        const engine::Input& input = engine().input();
+        h = static_cast<float>(input.key(engine::Key::D)) - static_cast<float>(input.key(engine::Key::A));
+        v = static_cast<float>(input.key(engine::Key::W)) - static_cast<float>(input.key(engine::Key::S));
+        // A diagonal reaches as far as the stick's rim does, not further.
+        if (h != 0 && v != 0) {
+            constexpr float kRim = 0.70710678f;
+            h *= kRim;
+            v *= kRim;
+        }
+    }
+    if (h < 0 && Can_L) movePlayer(Player_Move::Left, h, v);
+    if (h > 0 && Can_R) movePlayer(Player_Move::Right, h, v);
+    if (v > 0 && Can_U) movePlayer(Player_Move::Up, h, v);
+    if (v < 0 && Can_D) movePlayer(Player_Move::Down, h, v);
     if (Player_Anim) Player_Anim->setBool("Run", h != 0 || v != 0);
 
-    // The keyboard ignores the wall probes and the giant scale: one key a frame, in this order.
-    const engine::Input& input = engine().input();
-    const float step = Speed * engine().time().deltaTime;
-    engine::Transform* body = Player ? &Player->transform() : nullptr;
-    auto moveBy = [body](float dx, float dy) {
-        if (body) body->setLocalPosition(body->localPosition() + engine::Vec3{dx, dy, 0});
-    };
-    if (input.key(engine::Key::D)) {
-        if (body) body->setLocalScale({1, 1, 1});
-        moveBy(step, 0);
-    } else if (input.key(engine::Key::A)) {
-        if (body) body->setLocalScale({-1, 1, 1});
-        moveBy(-step, 0);
-    } else if (input.key(engine::Key::S)) {
-        moveBy(0, -step);
-    } else if (input.key(engine::Key::W)) {
-        moveBy(0, step);
-    } else if (input.key(engine::Key::J)) {
-        Player_Att();
-    } else if (input.key(engine::Key::T)) {
-        // T ends a main run; the hub and the arenas have ends of their own.
-        if (!inHub() && !Is_Model1) End_Game();
-    }
+    // J is the attack button's key (View_manger); T ends a main run (the hub and the arenas
+    // have ends of their own).
+    if (engine().input().key(engine::Key::T) && !inHub() && !Is_Model1) End_Game();
 }
 
 void Game_Manger::Move_Player(Player_Move dir) {
     const engine::Joystick* stick = activeJoystick();
-    if (!Player || !stick) return;
-    const float h = stick->horizontal();
-    const float v = stick->vertical();
+    if (!stick) return;
+    movePlayer(dir, stick->horizontal(), stick->vertical());
+}
+
+void Game_Manger::movePlayer(Player_Move dir, float h, float v) {
+    if (!Player) return;
     // The hero's own clock, so slow time and the freeze's counterpart reach him too.
     const float t = Player_TimeLine ? Player_TimeLine->deltaTime() : engine::Clock::deltaTimeOf(*Player);
     engine::Transform& body = Player->transform();

@@ -113,6 +113,8 @@ public:
 private:
     engine::Sequence fillCardLists();
     engine::Joystick* activeJoystick() const;
+    /// One frame of movement along one axis with the stick at (h, v).
+    void movePlayer(Player_Move dir, float h, float v);
     ladderfall::Player* hero() const;
     bool inHub() const;
     void show(const engine::Ref<engine::SceneObject>& object, bool shown) const;

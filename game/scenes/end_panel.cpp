@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cards/draw_card_manger.h"
@@ -26,6 +27,11 @@ constexpr float kBarY = -150;
 constexpr Vec2 kPointerSize{40, 200};
 constexpr float kButtonsY = -310;
 constexpr Vec2 kButtonSize{240, 120};
+
+/// A line's name on the panel, in front of what it names.
+void label(Engine& e, const std::string& name, SceneObject& panel, Vec2 at, const std::string& text) {
+    uiText(e, name, panel, at, {220, 60}, text, 40).color = kPanelInk;
+}
 
 }  // namespace
 
@@ -54,13 +60,16 @@ Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run
     Text& repeatText = uiText(e, "Repeat_text", repeat.object(), {30, 0}, {140, 60}, "", 36, TextAlignment::MiddleLeft);
     repeat.object().setActive(false);
 
-    // The score with its new-best mark, and the gold of the run.
-    Text& score = uiText(e, "Score", panel, {250, 240}, {420, 110}, "", 84);
-    Image& newBest = uiImage(e, "NewMax", panel, {250, 330}, {220, 70}, "ui/banner");
+    // The score with its new-best mark, and the gold of the run, each with its name.
+    label(e, "Score_Label", panel, {70, 240}, "本局得分");
+    Text& score = uiText(e, "Score", panel, {330, 240}, {300, 110}, "", 84);
+    Image& newBest = uiImage(e, "NewMax", panel, {330, 330}, {240, 70}, "ui/banner");
+    uiText(e, "NewMax_Text", newBest.object(), {0, 0}, {240, 70}, "新纪录", 40);
     newBest.object().setActive(false);
-    uiImage(e, "Gold_icon", panel, {110, 110}, {64, 64}, "ui/coin");
-    Text& goldText = uiText(e, "gold_text", panel, {290, 110}, {300, 80}, "", 56, TextAlignment::MiddleLeft);
-    Text& wonGold = uiText(e, "Ck_Add_Gold", panel, {290, 110}, {300, 80}, "", 48, TextAlignment::MiddleLeft);
+    label(e, "Gold_Label", panel, {70, 110}, "获得金币");
+    uiImage(e, "Gold_icon", panel, {220, 110}, {64, 64}, "ui/coin");
+    Text& goldText = uiText(e, "gold_text", panel, {410, 110}, {300, 80}, "", 56, TextAlignment::MiddleLeft);
+    Text& wonGold = uiText(e, "Ck_Add_Gold", panel, {410, 110}, {300, 80}, "", 48, TextAlignment::MiddleLeft);
 
     // The bar runs from -450 to 318: the draw's whole range. Its fill grows from the left.
     const float barLength = Draw_card_Manger::kBarLength;
@@ -70,17 +79,24 @@ Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run
     RectTransform::of(fill.object()).pivot = {0, 0.5f};
     fill.object().transform().setLocalScale({0, 1, 1});
     Text& percentage = uiText(e, "Text_percentage", panel, {440, kBarY}, {160, 70}, "", 48);
+    for (Text* t : {&score, &goldText, &wonGold, &percentage}) t->color = kPanelInk;
+    label(e, "Bar_Label", panel, {-120, kBarY + 58}, "抽卡进度");  // over the bar, clear of the badge
+    Text& hint = uiText(e, "Bar_Hint", panel, {-66, kBarY - 58}, {768, 44}, "指针停在进度里，就能得到一张新卡牌", 30);
+    hint.color = kPanelInk;
     Image& pointer = uiImage(e, "Pointer", panel, {Draw_card_Manger::kRestartX, kBarY}, kPointerSize, "ui/bar/fill");
     pointer.color = Color{1, 0.86f, 0.35f, 1};
     pointer.object().transform().setLocalScale(Draw_card_Manger::kPointerRest);
 
     // Restart, revive, back to the hub; the cover closes the revive once none is left.
-    Button& restart = uiButton(e, "Restart", panel, {-330, kButtonsY}, kButtonSize, "ui/button/plain", "ui/icon/sword");
-    Button& revive = uiButton(e, "Ad_Contiune", panel, {0, kButtonsY}, kButtonSize, "ui/button/plain", "ui/heart");
+    Button& restart = uiLabelButton(e, "Restart", panel, {-330, kButtonsY}, kButtonSize, "重新开始");
+    Button& revive = uiLabelButton(e, "Ad_Contiune", panel, {0, kButtonsY}, kButtonSize, "看广告复活", 38);
     Image& cover = uiImage(e, "ADEnd", panel, {0, kButtonsY}, kButtonSize, "ui/panel", true);
     cover.color = Color{0.1f, 0.1f, 0.1f, 0.8f};
     cover.object().setActive(false);
-    Button& hub = uiButton(e, "Exit", panel, {330, kButtonsY}, kButtonSize, "ui/button/plain", "ui/ladder_icon");
+    Button& hub = uiLabelButton(e, "Exit", panel, {330, kButtonsY}, kButtonSize, "返回");
+    addKeyShortcut(restart, {Key::Enter, Key::J});
+    addKeyShortcut(revive, {Key::R});
+    addKeyShortcut(hub, {Key::Backspace, Key::K});
 
     draw.Pointer = &pointer.object();
     draw.progress = &fill.object();

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hub/ui_view_cotrl.h"
@@ -64,6 +65,8 @@ constexpr int kTrapOrder = draw_order::kTrap;
 constexpr int kLadderOrder = draw_order::kLadder;
 constexpr int kActorOrder = draw_order::kActor;
 constexpr int kWeaponOrder = draw_order::kWeapon;
+// The canvas of the panels that hold the game: over the run's interface, under an advert.
+constexpr int kPanelCanvasOrder = 10;
 
 SceneObject& spriteObject(Engine& e, const std::string& name, const std::string& sprite, Vec3 position, int order,
                           SceneObject* parent = nullptr) {
@@ -374,15 +377,18 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     view.bow = &aim;
     view.far_sp = {artSprite("weapon/bow"), artSprite("weapon/staff")};
 
-    // Health and floor, top left.
-    uiImage(e, "Heart", canvas, {-880, 480}, {70, 70}, "ui/heart");
-    Text& health = uiText(e, "Heath", canvas, {-790, 480}, {120, 70}, "3", 48, TextAlignment::MiddleLeft);
+    // Health and floor, top left. Both rest at the size their pulse returns to, so a hit or
+    // a new floor leaves them as they were.
+    SceneObject& portrait = uiObject(e, "touxiang", canvas, {-860, 480}, {280, 130});
+    portrait.transform().setLocalScale({0.529f, 0.5664f, 1});
+    uiImage(e, "Heart", portrait, {-70, 0}, {125, 125}, "ui/heart");
+    Text& health = uiText(e, "Heath", portrait, {140, 0}, {260, 125}, "3", 88, TextAlignment::MiddleLeft);
     view.Heath = &health;
-    view.touxiang = &health.object();
-    SceneObject& floorDisplay = uiObject(e, "Levle_Ui", canvas, {-640, 480}, {200, 80});
+    view.touxiang = &portrait;
+    SceneObject& floorDisplay = uiObject(e, "Levle_Ui", canvas, {-640, 480}, {280, 130});
     floorDisplay.transform().setLocalScale({0.529f, 0.5664f, 1});
-    uiImage(e, "Ladder_icon", floorDisplay, {-60, 0}, {80, 80}, "ui/ladder_icon");
-    Text& floorText = uiText(e, "Level", floorDisplay, {40, 0}, {120, 80}, "1", 64, TextAlignment::MiddleLeft);
+    uiImage(e, "Ladder_icon", floorDisplay, {-70, 0}, {125, 125}, "ui/ladder_icon");
+    Text& floorText = uiText(e, "Level", floorDisplay, {140, 0}, {260, 125}, "1", 88, TextAlignment::MiddleLeft);
     view.Level = &floorText;
     view.Levle_Ui = &floorDisplay;
     Image& heal = uiImage(e, "Add_Heath_UI", canvas, {-880, 420}, {60, 60}, "ui/heart");
@@ -412,18 +418,24 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     Button& exit = uiButton(e, "Main_button", canvas, {680, 480}, {90, 90}, "ui/button/small", "ui/ladder_icon");
     view.Main_button = &exit;
 
-    SceneObject& pausePanel = panel(e, "ZTPanel", canvas, {600, 400});
+    // The panels that hold the game (pause, leave, the floor-20 key) draw over the whole
+    // interface on a canvas of their own, so their cover takes every tap while one is open.
+    SceneObject& panels = e.create("Panel_Canvas");
+    panels.add<Canvas>().sortingOrder = kPanelCanvasOrder;
+    SceneObject& pausePanel = modalPanel(e, "ZTPanel", panels, {600, 400});
     view.ZTPanel = &pausePanel;
-    view.Counit_button = &uiButton(e, "Counit_button", pausePanel, {0, -80}, {240, 120}, "ui/button/plain",
-                                   "ui/icon/boot");
-    SceneObject& exitPanel = panel(e, "Exit_Panel", canvas, {640, 400});
+    uiText(e, "ZT_Title", pausePanel, {0, 70}, {500, 110}, "暂停中", 72).color = kPanelInk;
+    view.Counit_button = &uiLabelButton(e, "Counit_button", pausePanel, {0, -90}, {280, 120}, "继续游戏");
+    SceneObject& exitPanel = modalPanel(e, "Exit_Panel", panels, {700, 420});
     view.Exit_Panel = &exitPanel;
-    view.Exit_Yes = &uiButton(e, "Exit_Yes", exitPanel, {-140, -80}, {220, 110}, "ui/button/plain", "ui/ladder_icon");
-    view.Exit_No = &uiButton(e, "Exit_No", exitPanel, {140, -80}, {220, 110}, "ui/button/plain", "ui/icon/sword");
+    uiText(e, "Exit_Title", exitPanel, {0, 100}, {620, 90}, "要离开城堡吗？", 60).color = kPanelInk;
+    uiText(e, "Exit_Hint", exitPanel, {0, 20}, {620, 60}, "这次的冒险将不会保留", 36).color = kPanelInk;
+    view.Exit_Yes = &uiLabelButton(e, "Exit_Yes", exitPanel, {-150, -110}, {240, 110}, "离开");
+    view.Exit_No = &uiLabelButton(e, "Exit_No", exitPanel, {150, -110}, {240, 110}, "继续战斗");
 
     // The controls shown together: 0 the floating stick, 5 the fixed stick, 7 the music and stick buttons' group.
     SceneObject& cornerGroup = uiObject(e, "Corner_Buttons", canvas, {0, 0}, {1, 1});
-    view.All_Views = {&floating.object(), &attack.object(), &sprint.object(), &health.object(), &floorDisplay,
+    view.All_Views = {&floating.object(), &attack.object(), &sprint.object(), &portrait,        &floorDisplay,
                       &fixed.object(),    &pause.object(),  &cornerGroup};
 
     // The run's panel groups: the hand, the new-card layer, the boss bar, the end layer,
@@ -437,7 +449,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     bossBar.setActive(false);
     views.Boss_Blood = &bossBar;
     Image& endLayer = uiImage(e, "End_UI", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);
-    endLayer.color = Color{0, 0, 0, 0.55f};
+    endLayer.color = Color{0.04f, 0.03f, 0.07f, 0.7f};  // the room held dim behind the end panel
     endLayer.object().setActive(false);
     views.End_UI = &endLayer.object();
     endLayerOut = &endLayer.object();
@@ -464,11 +476,14 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     bannerOut = &banner;
 
     // The floor-20 key panel: take the key to open the time-trial door for good.
-    SceneObject& keyPanel = panel(e, "Key_Show", canvas, {640, 480});
-    uiImage(e, "Key", keyPanel, {0, 60}, {200, 200}, "prop/key/0");
+    SceneObject& keyPanel = modalPanel(e, "Key_Show", panels, {700, 520});
+    uiText(e, "Key_Title", keyPanel, {0, 175}, {620, 80}, "你得到了一把钥匙", 56).color = kPanelInk;
+    uiImage(e, "Key", keyPanel, {0, 45}, {170, 170}, "prop/key/0");
+    uiText(e, "Key_Hint", keyPanel, {0, -78}, {620, 60}, "城堡里限时挑战的大门为你打开了", 34).color = kPanelInk;
     keyPanel.transform().setLocalScale({0, 0, 1});
     auto& keyShow = keyPanel.add<Key_Show>();
-    keyShow.yes = &uiButton(e, "yes", keyPanel, {0, -150}, {240, 110}, "ui/button/plain", "ui/icon/sword");
+    keyShow.yes = &uiLabelButton(e, "yes", keyPanel, {0, -180}, {240, 110}, "收下");
+    addKeyShortcut(*keyShow.yes, {Key::Enter, Key::J});
     keyShowOut = &keyShow;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cards/button_extension.h"
@@ -225,6 +226,7 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
     auto& toggleButton = toggle.add<Button>();
     toggleButton.targetGraphic = &toggleImage;
     hand.Card_rool_out = &toggleButton;
+    addKeyShortcut(toggleButton, {Key::Space});  // Space rolls the hand out and in, as the toggle does
 
     // The information panel opens on a tap; the overflow prompt and the blocker wait hidden.
     SceneObject& info = e.create("Card_Mess_game", &canvas);

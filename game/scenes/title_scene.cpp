@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/text.h"
 #include "game/persistence/save.h"
 #include "game/run/scane_mess.h"
@@ -40,11 +41,12 @@ void buildTitleScene(Engine& e) {
 
     SceneObject& canvas = e.create("Canvas");
     canvas.add<Canvas>();
-    Image& banner = uiImage(e, "Banner", canvas, {0, 300}, {1100, 260}, "ui/banner");
-    banner.color = Color{1, 1, 1, 0.9f};
+    // The banner hides the wall behind it, so the name reads on its cloth alone.
+    uiImage(e, "Banner", canvas, {0, 300}, {1100, 260}, "ui/banner");
     uiText(e, "Title", canvas, {0, 300}, {1000, 220}, "Ladderfall", 150);
     Button& start = uiButton(e, "Start_Game", canvas, {0, -380}, {420, 150}, "ui/button/plain");
     uiText(e, "Start_Game_Text", start.object(), {0, 0}, {400, 130}, "开始游戏", 64);
+    addKeyShortcut(start, {Key::Enter, Key::Space, Key::J});
     e.create("TitleScreen").add<TitleScreen>().Start_Game = &start;
 }
 

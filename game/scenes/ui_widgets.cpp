@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/scenes/scene_art.h"
 
 namespace ladderfall {
@@ -62,9 +63,25 @@ SceneObject& worldCanvas(Engine& e, const std::string& name, SceneObject* parent
 
 SceneObject& panel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {
     Image& back = uiImage(e, name, parent, {0, 0}, size, "ui/panel", true);
-    back.color = Color{1, 1, 1, 0.95f};
     back.object().setActive(false);
     return back.object();
+}
+
+SceneObject& modalPanel(Engine& e, const std::string& name, SceneObject& parent, Vec2 size) {
+    SceneObject& cover = uiObject(e, name, parent, {0, 0}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    // Dark enough that the room reads as held behind the panel.
+    cover.add<Image>().color = Color{0.04f, 0.03f, 0.07f, 0.7f};
+    uiImage(e, name + "_back", cover, {0, 0}, size, "ui/panel", true);
+    cover.setActive(false);
+    return cover;
+}
+
+Button& uiLabelButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
+                      const std::string& label, int fontSize) {
+    Button& button = uiButton(e, name, parent, at, size, "ui/button/plain");
+    Text& text = uiText(e, name + "_text", button.object(), {0, 0}, size, label, fontSize);
+    text.color = kPanelInk;
+    return button;
 }
 
 }  // namespace ladderfall

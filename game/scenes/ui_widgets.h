@@ -16,6 +16,9 @@ class SceneObject;
 
 namespace ladderfall {
 
+/// Words on a panel's sand or a button's gold are written in dark wood.
+inline constexpr engine::Color kPanelInk{0.31f, 0.18f, 0.17f, 1};
+
 engine::SceneObject& uiObject(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size);
 /// An image that lets the pointer through unless it catches it (a button, a panel's back).
@@ -33,5 +36,13 @@ engine::SceneObject& worldCanvas(engine::Engine& e, const std::string& name, eng
                                  float unitsPerPoint = 0.01f);
 /// A panel back that catches the pointer behind it, hidden until opened.
 engine::SceneObject& panel(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 size);
+/// A panel that holds the game while it is open: a dim cover over the whole screen takes
+/// every tap, and the panel's back sits in its middle. The cover is what opens and closes;
+/// what is placed under it, centred like the back, draws on the back.
+engine::SceneObject& modalPanel(engine::Engine& e, const std::string& name, engine::SceneObject& parent,
+                                engine::Vec2 size);
+/// A button whose face carries a word instead of an icon.
+engine::Button& uiLabelButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                              engine::Vec2 size, const std::string& label, int fontSize = 44);
 
 }  // namespace ladderfall

@@ -55,3 +55,24 @@ TEST(CommandLine, PracticeFlagsForTheMainRun) {
              {"--floor", "0"}, {"--start-cards", "Att_Card,Att_Card"}, {"--start-cards", "a,b,c,d"}})
         EXPECT_THROW(parseCommandLine(bad), CommandLineError);
 }
+
+TEST(CommandLine, AFloorOrStartCardsOpenTheMainRun) {
+    const struct {
+        std::vector<std::string> args;
+        int scene;
+    } cases[] = {
+        {{"--floor", "21"}, 1},
+        {{"--start-cards", "Att_Card,Protect,3"}, 1},
+        {{"--scene", "1", "--floor", "5"}, 1},
+        {{"--floor", "5", "--scene", "1"}, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseCommandLine(c.args).scene, c.scene) << c.args[0];
+    EXPECT_FALSE(parseCommandLine({"--seed", "3"}).scene.has_value());  // the title, as without flags
+
+    try {
+        parseCommandLine({"--scene", "0", "--floor", "5"});
+        ADD_FAILURE() << "a floor was accepted for the title";
+    } catch (const CommandLineError& e) {
+        EXPECT_STREQ(e.what(), "--floor and --start-cards open the main run (scene 1), not scene 0");
+    }
+}

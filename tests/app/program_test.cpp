@@ -120,3 +120,14 @@ TEST(Program, ALongRunEndsInDeathAndKeepsItsRecordsGoldAndCards) {
     for (const char* file : {"SaveData_M.dat", "SaveData_G.dat", "SaveData.dat"})
         EXPECT_TRUE(std::filesystem::exists(data.path() / file)) << file;
 }
+
+TEST(Program, AFloorOnTheCommandLineOpensTheRunOnThatFloor) {
+    engine::TemporaryDirectory data;
+    const Result r = run("--headless --floor 21 --seconds 1 --data-dir " + data.path().string() + " --config " +
+                         (data.path() / "none.json").string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(field(r.out, "floor"), 21) << r.out;
+    const Result title = run("--headless --scene 0 --floor 21 --seconds 1 --data-dir " + data.path().string());
+    EXPECT_EQ(title.code, 2);
+    EXPECT_NE(title.out.find("--floor and --start-cards open the main run"), std::string::npos) << title.out;
+}

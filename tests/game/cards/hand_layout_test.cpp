@@ -154,17 +154,6 @@ TEST(Hand, TheToggleButtonSwitchesAndRestsWhileTheHandMoves) {
     EXPECT_FLOAT_EQ(s.localPos(0).x, 800);
 }
 
-TEST(Hand, TheSpaceKeyRollsTheHandOutAsOneCard) {
-    HandScene s;
-    s.deal({K::Att_Card, K::Flame});
-    s.harness.press(engine::Key::Space);
-    EXPECT_TRUE(s.hand.Now_Roll_Out);
-    EXPECT_FLOAT_EQ(s.clocks.worldScale(), 0.035f);
-    s.seconds(1);
-    EXPECT_FLOAT_EQ(s.localPos(0).x, -301);
-    EXPECT_FLOAT_EQ(s.localPos(1).x, 800) << "only the first card is laid out";
-}
-
 TEST(Hand, DevilCountersInTheHand) {
     HandScene s;
     s.deal({K::devil, K::Devil_Diyu, K::devil});

@@ -354,47 +354,60 @@ TEST(Game_Manger, TheHeroWalksOnHisOwnClock) {
 }
 
 TEST(Game_Manger, HeldTowardsAWallTheHeroSlidesAlongIt) {
-    Walk w;
-    constexpr int kWalls = 8;
-    ladderfall::Player& player = w.hero->add<ladderfall::Player>();
-    player.layer = engine::layerBit(kWalls);
-    w.game->Player_scritp = &player;
-    engine::SceneObject& wall = w.e.create("Wall");
-    wall.setTag("Wall");
-    wall.setLayer(kWalls);
-    wall.transform().setPosition({0.95f, 0, 0});  // its left face at x 0.45
-    wall.add<engine::BoxCollider>(engine::Vec2{1, 20});
-    w.start();
-    w.tilt({100, 100});  // up and to the right, into the wall
-    const engine::Vec3 from = w.at();
-    w.h.frames(30);
-    EXPECT_FALSE(w.game->Can_R);
-    EXPECT_TRUE(w.game->Can_U);
-    EXPECT_NEAR(w.at().x, from.x, 1e-6f);
-    EXPECT_GT(w.at().y - from.y, 0.5f);
+    // The stick and the keyboard meet the same wall probes.
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "W and D" : "the stick");
+        Walk w;
+        constexpr int kWalls = 8;
+        ladderfall::Player& player = w.hero->add<ladderfall::Player>();
+        player.layer = engine::layerBit(kWalls);
+        w.game->Player_scritp = &player;
+        engine::SceneObject& wall = w.e.create("Wall");
+        wall.setTag("Wall");
+        wall.setLayer(kWalls);
+        wall.transform().setPosition({0.95f, 0, 0});  // its left face at x 0.45
+        wall.add<engine::BoxCollider>(engine::Vec2{1, 20});
+        w.start();
+        if (keyboard) {
+            w.h.keyDown(engine::Key::W);
+            w.h.keyDown(engine::Key::D);
+        } else {
+            w.tilt({100, 100});  // up and to the right, into the wall
+        }
+        const engine::Vec3 from = w.at();
+        w.h.frames(30);
+        EXPECT_FALSE(w.game->Can_R);
+        EXPECT_TRUE(w.game->Can_U);
+        EXPECT_NEAR(w.at().x, from.x, 1e-6f);
+        EXPECT_GT(w.at().y - from.y, 0.5f);
+    }
 }
 
-TEST(Game_Manger, TheKeyboardMovesOneKeyAtATimeIgnoringWalls) {
+TEST(Game_Manger, TheKeyboardIsASecondStickThatStopsAtWalls) {
     struct Case {
         const char* label;
         std::vector<engine::Key> keys;
+        bool walled;  // every probe touches a wall
         engine::Vec3 move;
         float facing;
     };
-    const float step = 2.0f / 60;  // Speed × one frame
+    const float step = 2.0f / 60;              // Speed × one frame
+    const float rim = step * std::sqrt(0.5f);  // a diagonal reaches the stick's rim
     const Case cases[] = {
-        {"D", {engine::Key::D}, {step, 0, 0}, 1},
-        {"A", {engine::Key::A}, {-step, 0, 0}, -1},
-        {"S", {engine::Key::S}, {0, -step, 0}, 1},
-        {"W", {engine::Key::W}, {0, step, 0}, 1},
-        {"D before A", {engine::Key::A, engine::Key::D}, {step, 0, 0}, 1},
-        {"A before W", {engine::Key::W, engine::Key::A}, {-step, 0, 0}, -1},
+        {"D", {engine::Key::D}, false, {step, 0, 0}, 1},
+        {"A", {engine::Key::A}, false, {-step, 0, 0}, -1},
+        {"S", {engine::Key::S}, false, {0, -step, 0}, 1},
+        {"W", {engine::Key::W}, false, {0, step, 0}, 1},
+        {"W and D", {engine::Key::W, engine::Key::D}, false, {rim, rim, 0}, 1},
+        {"A and D cancel", {engine::Key::A, engine::Key::D}, false, {0, 0, 0}, 1},
+        {"D into a wall", {engine::Key::D}, true, {0, 0, 0}, 1},
+        {"A and W into walls", {engine::Key::A, engine::Key::W}, true, {0, 0, 0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Walk w;
         w.start();
-        w.game->Can_R = w.game->Can_L = w.game->Can_U = w.game->Can_D = false;
+        if (c.walled) w.game->Can_R = w.game->Can_L = w.game->Can_U = w.game->Can_D = false;
         const engine::Vec3 from = w.at();
         for (engine::Key k : c.keys) w.h.keyDown(k);
         w.h.frames(1);
@@ -404,12 +417,43 @@ TEST(Game_Manger, TheKeyboardMovesOneKeyAtATimeIgnoringWalls) {
     }
 }
 
-TEST(Game_Manger, TheAttackKeyPicksTheShieldSwingWhileTheShieldIsUp) {
+TEST(Game_Manger, TheKeyboardWalksOnlyWhenTheStickCouldBeTouched) {
+    struct Case {
+        const char* label;
+        void (*set)(Walk&);
+        float moved;
+    };
+    const float second = 2;  // Speed × one second
+    const Case cases[] = {
+        {"the stick free", [](Walk&) {}, second},
+        {"the stick hidden (the hand is out)", [](Walk& w) { w.stick->object().setActive(false); }, 0},
+        {"a panel over the stick",
+         [](Walk& w) {
+             engine::SceneObject& panel = w.e.create("End_UI", w.stick->object().parent());
+             panel.add<engine::Image>();
+             engine::RectTransform::of(panel).size = {1920, 1080};
+         },
+         0},
+        {"paused", [](Walk& w) { w.time->Time_End(true, false); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Walk w;
+        w.start();
+        c.set(w);
+        const engine::Vec3 from = w.at();
+        w.h.keyDown(engine::Key::D);
+        w.h.frames(60);
+        EXPECT_NEAR(w.at().x - from.x, c.moved, 1e-3f);
+    }
+}
+
+TEST(Game_Manger, TheSwingIsTheShieldSwingWhileTheShieldIsUp) {
     for (bool shield : {false, true}) {
         Walk w;
         w.start();
         w.game->Now_Dun = shield;
-        w.h.press(engine::Key::J);
+        w.game->Player_Att();
         EXPECT_EQ(w.animator->getBool("Att"), !shield);
         EXPECT_EQ(w.animator->getBool("DunAtt"), shield);
     }
