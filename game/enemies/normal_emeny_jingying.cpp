@@ -21,7 +21,6 @@ constexpr engine::Vec3 kLabelRight{0.002612652f, 0.002612652f, 0};
 
 void NormalEmenyJingying::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 void NormalEmenyJingying::created() { bars_.remember({boold.get(), boold_huanchong.get()}); }

@@ -18,7 +18,6 @@ const char* const kDamageCanvas = "数字伤害Cavn";
 
 void Normal_Enemy::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 // Added by hand to an object already live, it was created before its clock, animator or

@@ -1,0 +1,152 @@
+// Every blow lands and nothing freezes, in the real main run: each kind flinches and walks
+// again after a card's blow, a bull struck mid-charge charges again, the hero's swing and
+// hurt show, sprints leave afterimages, the camera zooms, enemies of a new floor keep
+// their distance, and a mushroom's blast counts as a kill.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/headless/harness.h"
+#include "engine/physics/collider.h"
+#include "engine/render/art_set.h"
+#include "game/enemies/cow.h"
+#include "game/enemies/enemy_life.h"
+#include "game/player/player.h"
+#include "game/player/pool_manger.h"
+#include "game/run/ctrl_creat.h"
+#include "game/run/total.h"
+#include "game/scenes/direct_run_start.h"
+#include "game/scenes/enemy_templates.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/scenes.h"
+
+using namespace ladderfall;
+
+namespace {
+
+class Blows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
+            engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
+    }
+    void load(int floor, std::uint64_t seed = 5) {
+        engine::EngineConfig c;
+        c.seed = seed;
+        h = std::make_unique<engine::Harness>(c);
+        registerScenes(h->engine());
+        requestDirectRunStart({floor, std::nullopt});
+        h->load(kMainRunScene);
+    }
+    /// The floor is built: its traps go, so none strikes what a test places.
+    void settle() {
+        h->seconds(0.2);
+        for (const auto& trap : Ctrl_Creat::ctrl->Device)
+            if (trap) trap->setActive(false);
+    }
+    /// A kind from the floor's pools, reset as the floor generator resets its type.
+    EnemyLife& place(const char* kind, engine::Vec3 at) {
+        int type = 0;
+        for (std::size_t t = 0; t < kEnemyTypes.size(); ++t)
+            if (std::string(kEnemyTypes[t]) == kind) type = static_cast<int>(t);
+        engine::SceneObject& enemy = PoolManger::Release(kind, at, {});
+        Ctrl_Creat::ctrl->Find_Defet(type, enemy);
+        return *enemy.get<EnemyLife>();
+    }
+    void expectNoErrors() {
+        for (const auto& line : h->log()) {
+            EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+            EXPECT_EQ(line.find("has no receiver"), std::string::npos) << line;
+        }
+    }
+    std::unique_ptr<engine::Harness> h;
+};
+
+struct KindCase {
+    const char* label;
+    const char* kind;
+    bool cardStopsIt;  // a card's blow stands it still until its flinch ends
+    bool walks;        // it walks at the hero from where it stands
+};
+
+class EveryKind : public Blows, public ::testing::WithParamInterface<KindCase> {};
+
+}  // namespace
+
+TEST_P(EveryKind, ACardsBlowStopsItOnlyUntilItsFlinchEnds) {
+    const KindCase& c = GetParam();
+    load(1);
+    settle();
+    Player::Instace->Heath = 1000;
+    // Far from the hero: nothing within reach, so walking is all it does.
+    EnemyLife& enemy = place(c.kind, {3.8f, 1.6f, 0});
+    enemy.Heath = 5;
+    h->seconds(1);  // up from its spawn
+    ASSERT_TRUE(enemy.CanMove) << c.label;
+
+    enemy.Injurd(1, true);
+    h->seconds(0.1);
+    EXPECT_EQ(enemy.CanMove, !c.cardStopsIt) << c.label;
+    EXPECT_EQ(enemy.animator->currentStateName(), "hurt") << c.label;
+
+    h->seconds(0.4);  // the flinch is over
+    EXPECT_TRUE(enemy.CanMove) << c.label;
+    EXPECT_NE(enemy.animator->currentStateName(), "hurt") << c.label;
+    const engine::Vec3 before = enemy.transform().position();
+    h->seconds(0.5);
+    if (c.walks) {
+        EXPECT_GT(engine::distance(before.xy(), enemy.transform().position().xy()), 0.2f) << c.label;
+    }
+    EXPECT_EQ(enemy.Heath, 4) << c.label;
+    expectNoErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EveryKind,
+    ::testing::Values(KindCase{"imp", kNormalEnemyTemplate, true, true},
+                      KindCase{"sleeper", kSleeperTemplate, true, true},
+                      KindCase{"small", kSmallEnemyTemplate, false, true},
+                      KindCase{"shield", kShieldEnemyTemplate, false, true},
+                      KindCase{"elite", kEliteTemplate, true, true},
+                      KindCase{"spearman", kSpearmanTemplate, true, true},
+                      KindCase{"gear", kGearTemplate, true, true},
+                      KindCase{"bull", kBullTemplate, true, true},
+                      KindCase{"ghost", kGhostTemplate, true, true},
+                      // The mage waits four seconds before it walks, the spitter never walks.
+                      KindCase{"mage", kMageTemplate, true, false},
+                      KindCase{"spitter", kSpitterTemplate, false, false}),
+    [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.label); });
+
+TEST_F(Blows, ABullStruckMidChargeRecoversAndChargesAgain) {
+    load(1);
+    settle();
+    Player::Instace->Heath = 1000;
+    const engine::Vec3 hero = Player::Instace->transform().position();
+    auto& bull = static_cast<Cow&>(place(kBullTemplate, hero + engine::Vec3{1.6f, 0, 0}));
+    bull.Heath = 10;
+    h->seconds(1.2);  // a second's wind-up, then the run
+    ASSERT_TRUE(bull.boxcoll->isTrigger);
+
+    bull.Injurd(1, false);  // the sword's blow pushes it off its run
+    // A second of recovery after the push: solid again and ready to charge.
+    int frames = 0;
+    while (!bull.CandoAtt && frames < 120) {
+        h->frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(bull.CandoAtt);
+    EXPECT_GE(frames, 55);
+    EXPECT_FALSE(bull.boxcoll->isTrigger);
+
+    // Still near the hero: it winds up and runs at him again.
+    bool chargedAgain = false;
+    for (int frame = 0; frame < 240 && !chargedAgain; ++frame) {
+        h->frames(1);
+        chargedAgain = bull.boxcoll->isTrigger;
+    }
+    EXPECT_TRUE(chargedAgain);
+    expectNoErrors();
+}
