@@ -139,6 +139,9 @@ void Player::Injurd(int Att) {
 
     CanInjurd = false;
     start(hurtFlash());
+    // He flinches with the flash (a hero built without the clip simply does not).
+    if (Player_Anim && Player_Anim->controller() && Player_Anim->controller()->parameterIndex("Hurt") >= 0)
+        Player_Anim->setTrigger("Hurt");
 
     if (Heath <= 0) {
         CanInjurd = false;

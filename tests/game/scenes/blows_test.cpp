@@ -4,6 +4,7 @@
 // their distance, and a mushroom's blast counts as a kill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "engine/headless/harness.h"
 #include "engine/physics/collider.h"
 #include "engine/render/art_set.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/enemies/cow.h"
 #include "game/enemies/enemy_life.h"
 #include "game/player/player.h"
@@ -148,5 +153,64 @@ TEST_F(Blows, ABullStruckMidChargeRecoversAndChargesAgain) {
         chargedAgain = bull.boxcoll->isTrigger;
     }
     EXPECT_TRUE(chargedAgain);
+    expectNoErrors();
+}
+
+TEST_F(Blows, TheHerosSwingTurnsHisBladeAndItsArcShowsAsTheBlowLands) {
+    load(1);
+    settle();
+    engine::Engine& e = h->engine();
+    engine::SceneObject& blade = Player::Instace->weaspon_rand->object();
+    engine::SceneObject* arcFound = Player::Instace->object().findChild("Slash");
+    ASSERT_NE(arcFound, nullptr);
+    engine::SceneObject& arc = *arcFound;
+    ASSERT_FALSE(arc.activeSelf());
+    ASSERT_EQ(blade.transform().localEulerAngles().z, 0);
+
+    // The attack button, pressed as a player presses it.
+    engine::SceneObject& button = *e.find("Att");
+    h->tap(engine::Canvas::canvasToScreen(e, engine::RectTransform::of(button).canvasPosition()));
+    float highest = 0, lowest = 0;
+    bool arcShown = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        h->frames(1);
+        const float z = blade.transform().localEulerAngles().z;
+        highest = std::max(highest, z);
+        lowest = std::min(lowest, z);
+        arcShown = arcShown || arc.activeSelf();
+    }
+    EXPECT_GT(highest, 45);  // raised behind him
+    EXPECT_LT(lowest, -90);  // and brought down in front
+    EXPECT_TRUE(arcShown);
+
+    h->seconds(0.5);  // the swing is over: the blade upright again, the arc gone
+    EXPECT_EQ(blade.transform().localEulerAngles().z, 0);
+    EXPECT_FALSE(arc.activeSelf());
+    expectNoErrors();
+}
+
+TEST_F(Blows, AHitOnTheHeroFlashesHimShowsHisFlinchAndShakesTheCamera) {
+    load(1);
+    settle();
+    engine::Engine& e = h->engine();
+    Player& hero = *Player::Instace;
+    engine::SceneObject& camera = *e.find("Main Camera");
+    const engine::Vec3 rest = camera.transform().localPosition();
+
+    hero.Injurd(1);
+    h->frames(1);
+    const engine::Vec3 shaken = camera.transform().localPosition();
+    EXPECT_GT(engine::distance(shaken, rest), 0);
+    EXPECT_LE(engine::distance(shaken, rest), 0.09f + 1e-4f);  // a hero's hit shakes at strength 0.09
+    float flash = 0;
+    bool flinched = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        h->frames(1);
+        flash = std::max(flash, hero.material->get(engine::material_param::kFlashAmount));
+        flinched = flinched || hero.Player_Anim->currentStateName() == "knight/hurt";
+        }
+    EXPECT_EQ(flash, 1);
+    EXPECT_TRUE(flinched);
+    EXPECT_EQ(camera.transform().localPosition(), rest);  // 0.09 s later it is back at rest
     expectNoErrors();
 }
