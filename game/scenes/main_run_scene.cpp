@@ -24,6 +24,7 @@
 #include "game/player/bow.h"
 #include "game/player/bow_move.h"
 #include "game/player/fa_zhang.h"
+#include "game/player/ghost_effect.h"
 #include "game/player/huan_ying.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -52,6 +53,7 @@
 #include "game/scenes/trap_slot.h"
 #include "game/scenes/trap_templates.h"
 #include "game/scenes/ui_widgets.h"
+#include "game/scenes/zoom_button.h"
 
 namespace ladderfall {
 
@@ -283,6 +285,13 @@ Hero buildHero(Engine& e) {
     auto& animator = h.add<Animator>(heroController());
     auto& player = h.add<Player>();
     player.Player_Anim = &animator;
+    // A sprint leaves a trail of fading afterimages behind him; the sprint switches it on.
+    auto& trail = h.add<GhostEffect>();
+    trail.openFade = true;
+    trail.durationTime = 0.25f;
+    trail.spawnTimeval = 0.04f;
+    trail.ghostColor = Color{0.55f, 0.75f, 1, 0.6f};
+    trail.ghostSortingOrder = kActorOrder - 1;
     player.layer = layers::bit(layers::kWall);
     player.Bow_Buff_Obj = kDecoyTemplate;
     player.Weaspons = {artSprite("weapon/gold_sword"), artSprite("weapon/axe"), artSprite("weapon/sword")};
@@ -544,6 +553,7 @@ void buildScene(Engine& e) {
     Key_Show* keyShow = nullptr;
     Ref<SceneObject> endLayer;
     buildInterface(e, hero, *camera.get<Camera>(), banner, keyShow, endLayer);
+    buildZoomButton(e, *e.find("Corner_Buttons"), *camera.get<Camera_Ctrl>());
 
     SceneObject& key = spriteObject(e, "DiJiao_Key", "prop/key/0", {0, 0.4f, 0}, kLadderOrder);
     key.add<Rigidbody>(BodyType::Kinematic);

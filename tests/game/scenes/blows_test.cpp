@@ -13,12 +13,14 @@
 #include "engine/headless/harness.h"
 #include "engine/physics/collider.h"
 #include "engine/render/art_set.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/enemies/cow.h"
 #include "game/enemies/enemy_life.h"
+#include "game/player/ghost_effect.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/run/ctrl_creat.h"
@@ -212,5 +214,49 @@ TEST_F(Blows, AHitOnTheHeroFlashesHimShowsHisFlinchAndShakesTheCamera) {
     EXPECT_EQ(flash, 1);
     EXPECT_TRUE(flinched);
     EXPECT_EQ(camera.transform().localPosition(), rest);  // 0.09 s later it is back at rest
+    expectNoErrors();
+}
+
+TEST_F(Blows, ASprintLeavesFadingAfterimagesAndWalkingLeavesNone) {
+    load(1);
+    settle();
+    engine::Engine& e = h->engine();
+    auto* trail = Player::Instace->object().get<GhostEffect>();
+    ASSERT_NE(trail, nullptr);
+    h->seconds(1);
+    EXPECT_TRUE(trail->ghostList.empty());
+
+    engine::SceneObject& sprint = *e.find("Move_Supper");
+    h->tap(engine::Canvas::canvasToScreen(e, engine::RectTransform::of(sprint).canvasPosition()));
+    h->seconds(0.3);
+    ASSERT_GE(trail->ghostList.size(), 2u);
+    const engine::SceneObject& ghost = *trail->ghostList.front();
+    EXPECT_EQ(ghost.name(), "ghost");
+    const auto* look = ghost.get<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_NE(look->sprite, nullptr);
+    EXPECT_LT(look->color.a, 1);
+
+    h->seconds(1);  // the sprint ended 0.5 s in; the last afterimages have faded away
+    EXPECT_TRUE(trail->ghostList.empty());
+    expectNoErrors();
+}
+
+TEST_F(Blows, TheZoomButtonWidensTheViewAndTheNextPressBringsItBack) {
+    load(1);
+    settle();
+    engine::Engine& e = h->engine();
+    const auto& camera = *e.find("Main Camera")->get<engine::Camera>();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
+    engine::SceneObject* zoom = e.find("Zoom_button");
+    ASSERT_NE(zoom, nullptr);
+    const engine::Vec2 at = engine::Canvas::canvasToScreen(e, engine::RectTransform::of(*zoom).canvasPosition());
+
+    h->tap(at);
+    h->seconds(0.3);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 8);
+    h->tap(at);
+    h->seconds(0.3);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
     expectNoErrors();
 }
