@@ -223,10 +223,13 @@ Room buildRoom(Engine& e) {
     walls2.setActive(false);
     room.walls2 = &walls2;
 
-    // Nine enemy slots spread over the room (eight enemies at most, the small pack shares a slot).
+    // Twelve enemy slots spread over the room: eight enemies at most (the small pack shares
+    // a slot), and wherever the hero stands no more than four slots lie within two units of
+    // him, so a full floor never has to place an enemy at his side.
     SceneObject& slots = e.create("Posfu");
-    const std::array<Vec2, 9> slotPlaces{{{-3.8f, 1.2f}, {0, 1.4f}, {3.8f, 1.2f}, {-4.0f, -0.6f}, {4.0f, -0.6f},
-                                          {-3.2f, -2.2f}, {0, -2.3f}, {3.2f, -2.2f}, {1.6f, 0.3f}}};
+    const std::array<Vec2, 12> slotPlaces{{{-3.8f, 1.2f}, {0, 1.4f}, {3.8f, 1.2f}, {-4.0f, -0.6f}, {4.0f, -0.6f},
+                                           {-3.2f, -2.2f}, {0, -2.3f}, {3.2f, -2.2f}, {1.6f, 0.3f}, {-1.6f, 0.3f},
+                                           {-2.0f, 1.6f}, {2.0f, 1.6f}}};
     for (std::size_t i = 0; i < slotPlaces.size(); ++i)
         e.create("Pos" + std::to_string(i), &slots).transform().setLocalPosition(slotPlaces[i]);
     room.slots = &slots;

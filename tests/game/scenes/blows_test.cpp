@@ -260,3 +260,23 @@ TEST_F(Blows, TheZoomButtonWidensTheViewAndTheNextPressBringsItBack) {
     EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
     expectNoErrors();
 }
+
+TEST_F(Blows, EnemiesOfANewFloorAppearAtLeastTwoUnitsFromTheHero) {
+    // Where the ladder leaves him, and where the run starts him; the crowded floor 21 fills
+    // most of the nine slots.
+    const engine::Vec3 spots[] = {{-2.4f, 1.4f, 0}, {2.4f, 1.4f, 0}, {-4.4f, -1.2f, 0}, {4.4f, -1.2f, 0}, {0, -1, 0}};
+    for (const engine::Vec3 spot : spots) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            load(21, seed);
+            settle();
+            Player::Instace->transform().setPosition(spot);
+            h->seconds(1.4);  // the floor fills 1.5 s after it was built
+            ASSERT_GE(Ctrl_Creat::ctrl->map_list.size(), 3u);
+            for (const Map_Games& placed : Ctrl_Creat::ctrl->map_list) {
+                const engine::Vec3 at = placed.Pos->transform().position();
+                EXPECT_GE(engine::distance(at.xy(), spot.xy()), 2.0f)
+                    << "hero at " << spot.x << "," << spot.y << " seed " << seed;
+            }
+        }
+    }
+}
