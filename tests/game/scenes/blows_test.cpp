@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/enemies/cow.h"
 #include "game/enemies/enemy_life.h"
+#include "game/enemies/mushroom_boom.h"
 #include "game/player/ghost_effect.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -279,4 +280,26 @@ TEST_F(Blows, EnemiesOfANewFloorAppearAtLeastTwoUnitsFromTheHero) {
             }
         }
     }
+}
+
+TEST_F(Blows, AMushroomBlownUpCountsAsOneKill) {
+    load(1);  // the lone enemy of floor 1 cannot die by itself
+    settle();
+    Player::Instace->Heath = 1000;
+    // The mushroom places stand at the room's edges; one is switched on here.
+    engine::SceneObject& place = *Ctrl_Creat::ctrl->Device[13];
+    place.setActive(true);
+    h->frames(1);
+    auto* mushroom = place.getInChildren<MushroomBoom>();
+    ASSERT_NE(mushroom, nullptr);
+    const int before = Total::total->Emeny_num;
+
+    // Two blows light two fuses; the first blast takes it away, so it dies once.
+    mushroom->Injurd(1, false);
+    h->frames(5);
+    mushroom->Injurd(1, false);
+    h->seconds(4);
+    EXPECT_EQ(place.getInChildren<MushroomBoom>(true), nullptr);
+    EXPECT_EQ(Total::total->Emeny_num, before + 1);
+    expectNoErrors();
 }
