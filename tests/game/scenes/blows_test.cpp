@@ -18,9 +18,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/enemies/cow.h"
 #include "game/enemies/enemy_life.h"
 #include "game/enemies/mushroom_boom.h"
+#include "game/enemies/normal_emeny_jingying.h"
 #include "game/player/ghost_effect.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -301,5 +303,26 @@ TEST_F(Blows, AMushroomBlownUpCountsAsOneKill) {
     h->seconds(4);
     EXPECT_EQ(place.getInChildren<MushroomBoom>(true), nullptr);
     EXPECT_EQ(Total::total->Emeny_num, before + 1);
+    expectNoErrors();
+}
+
+TEST_F(Blows, TheElitesLabelTurnsFaintWhereItWouldCoverTheHero) {
+    load(1);
+    settle();
+    Player::Instace->Heath = 1000;
+    auto& elite = static_cast<NormalEmenyJingying&>(place(kEliteTemplate, {3.5f, -1.0f, 0}));
+    h->frames(2);
+    ASSERT_NE(elite.name, nullptr);
+    EXPECT_FLOAT_EQ(elite.name->color.a, 1);
+
+    // The hero walks up behind it, under its label.
+    Player& hero = *Player::Instace;
+    hero.transform().setPosition(elite.name->object().transform().position() + engine::Vec3{0.2f, 0.3f, 0});
+    h->frames(2);
+    EXPECT_LT(elite.name->color.a, 0.5f);
+
+    hero.transform().setPosition({-3.5f, -1.0f, 0});
+    h->frames(2);
+    EXPECT_FLOAT_EQ(elite.name->color.a, 1);
     expectNoErrors();
 }
