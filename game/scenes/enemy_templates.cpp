@@ -427,7 +427,7 @@ void buildGasCloud(SceneObject& root) {
 void buildDamageNumber(SceneObject& root) {
     RectTransform::of(root).size = {200, 80};
     auto& text = root.add<Text>();
-    text.fontSize = 56;
+    text.fontSize = 72;  // readable at a glance over a fight
     text.color = Color{1, 0.35f, 0.3f, 1};
     text.raycastTarget = false;
     root.add<Move_Ip_Text>();

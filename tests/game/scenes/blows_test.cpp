@@ -326,3 +326,21 @@ TEST_F(Blows, TheElitesLabelTurnsFaintWhereItWouldCoverTheHero) {
     EXPECT_FLOAT_EQ(elite.name->color.a, 1);
     expectNoErrors();
 }
+
+TEST_F(Blows, AnImpsDamageNumberRisesAtTheSizeOfTheCanvasItStandsOn) {
+    load(1);
+    settle();
+    EnemyLife& imp = place(kNormalEnemyTemplate, {3.5f, 1.0f, 0});
+    imp.Heath = 5;
+    h->frames(2);
+    engine::SceneObject& canvas = *h->find(kDamageCanvasName);
+    const std::size_t before = canvas.children().size();
+    imp.Injurd(1, false);
+    ASSERT_EQ(canvas.children().size(), before + 1);
+    const engine::SceneObject& number = *canvas.children().back();
+    EXPECT_EQ(number.get<engine::Text>()->text, "-1");
+    // Sized in the canvas's points like every widget on it, where the blow landed.
+    EXPECT_EQ(number.transform().lossyScale(), canvas.transform().lossyScale());
+    EXPECT_NEAR(number.transform().position().x, imp.transform().position().x, 0.05f);
+    expectNoErrors();
+}
