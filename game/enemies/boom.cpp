@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/enemies/enemy.h"
 #include "game/player/player.h"
 
 namespace ladderfall {
@@ -59,6 +60,9 @@ void Boom::Boom2() {
 
 void Boom::DDDDestPats() {
     engine::SceneObject* parent = object().parent();
+    // The blast takes the mushroom with it: that is its death, and the run counts the kill.
+    if (parent)
+        if (Enemy* mushroom = parent->get<Enemy>()) mushroom->Destory_Enemy();
     engine().destroy(parent ? *parent : object());
 }
 

@@ -23,7 +23,7 @@ public:
     std::uint32_t targetLayer2 = 0xFFFFFFFFu;      ///< editor
 
     void Boom2();
-    /// Destroys the parent (the mushroom).
+    /// The mushroom's end: the blast was its death (it counts as a kill), then it is destroyed.
     void DDDDestPats();
 
     void onCreate() override;

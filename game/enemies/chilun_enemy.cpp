@@ -19,7 +19,6 @@ constexpr Facing kFacing{{-0.69f, 0.69f, 1}, {0.69f, 0.69f, 1}};
 
 void ChilunEnemy::registerEvents() {
     onAnimationEvent("Att", [this] { Att(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 void ChilunEnemy::firstFrame() {

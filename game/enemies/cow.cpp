@@ -17,15 +17,12 @@ constexpr Facing kFacing{{-0.83f, 0.9f, 1}, {0.83f, 0.9f, 1}};
 
 }  // namespace
 
-void Cow::registerEvents() {
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
-}
-
 void Cow::firstFrame() {
     if (animator) animator->setBool("Run", true);
 }
 
 void Cow::newLife() {
+    phase_ = Phase::Chasing;
     if (boxcoll) boxcoll->isTrigger = false;
     if (animator) animator->setBool("Run", true);
 }
@@ -41,6 +38,7 @@ void Cow::update() {
             if (animator) animator->setBool("Run", false);
             CandoAtt = false;
             CanMove = false;
+            phase_ = Phase::WindingUp;
             start(charge());
         }
         return;
@@ -50,6 +48,7 @@ void Cow::update() {
 
 engine::Sequence Cow::charge() {
     co_await engine::wait(kWindUp);
+    phase_ = Phase::Charging;
     if (boxcoll) boxcoll->isTrigger = true;
     if (animator) animator->setTrigger("Att");
     // It runs at where the hero stands as it sets off, not where he goes.
@@ -58,7 +57,12 @@ engine::Sequence Cow::charge() {
         const engine::Vec3 hero = Playerobj->transform().position();
         goal = {hero.x, hero.y, goal.z};
     }
-    engine::tweenMove(object(), goal, kChargeSeconds).onComplete([this] { start(recover()); });
+    // A push still running gives way to the run.
+    engine::killTweens(object(), engine::TweenKind::Move);
+    engine::tweenMove(object(), goal, kChargeSeconds).onComplete([this] {
+        phase_ = Phase::Recovering;
+        start(recover());
+    });
 }
 
 engine::Sequence Cow::recover() {
@@ -68,6 +72,16 @@ engine::Sequence Cow::recover() {
     CanInjurd = true;
     if (animator) animator->setBool("Run", true);
     CanMove = true;
+    phase_ = Phase::Chasing;
+}
+
+// A charge stands it still from the wind-up to the end of its recovery; nothing else frees it.
+void Cow::CanMove_emeny() {
+    if (phase_ == Phase::Chasing) CanMove = true;
+}
+
+void Cow::pushEnded() {
+    if (phase_ == Phase::Chasing) CanMove = true;
 }
 
 void Cow::onTriggerEnter(engine::Collider& other) {
@@ -78,7 +92,15 @@ void Cow::onTriggerEnter(engine::Collider& other) {
 }
 
 void Cow::Injurd(int num, bool isCard) {
-    if (takeBlow(num, isCard)) EnemyRewards::rollCard(object(), EnemyRewards::kCowDrop, Is_Main_Ctiy);
+    const bool running = phase_ == Phase::Charging;
+    if (!takeBlow(num, isCard)) return;
+    // The push has cut the run short, and with it the tween whose end starts the recovery:
+    // it recovers from where the blow left it, or it would stay a trigger and never charge again.
+    if (running && !isCard) {
+        phase_ = Phase::Recovering;
+        start(recover());
+    }
+    EnemyRewards::rollCard(object(), EnemyRewards::kCowDrop, Is_Main_Ctiy);
 }
 
 void Cow::Destory_Enemy() {

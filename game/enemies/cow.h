@@ -22,11 +22,17 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    void registerEvents() override;
+    /// Where it is in its charge: only a chasing bull is freed by a push's or a flinch's end.
+    enum class Phase { Chasing, WindingUp, Charging, Recovering };
+
+    void CanMove_emeny() override;
+    void pushEnded() override;
     engine::Sequence charge();
     engine::Sequence recover();
     void firstFrame() override;
     void newLife() override;
+
+    Phase phase_ = Phase::Chasing;
 };
 
 }  // namespace ladderfall

@@ -23,7 +23,6 @@ constexpr float kShieldFadeSeconds = 6;
 
 void Dun_Enemy::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
     onAnimationEvent("Can_Trun_Set_True", [this] { Can_Trun_Set_True(); });
 }
 
@@ -83,6 +82,7 @@ void Dun_Enemy::Injurd(int num, bool isCard) {
         // Cards go past the shield, and do not stop it.
         Heath -= num;
         start(hitFlash());
+        showHurt();
         return;
     }
     if (facesHero() && NowDun) {
@@ -93,6 +93,7 @@ void Dun_Enemy::Injurd(int num, bool isCard) {
     Heath -= num;
     start(hitFlash());
     CanMove = false;
+    showHurt();
     // With the shield up the blow came from behind and throws it forward.
     const float scaleX = transform().localScale().x;
     knockBackTo(transform().position().x + (NowDun ? scaleX : -scaleX));

@@ -15,7 +15,6 @@ constexpr Facing kFacing{{-1, 1, 1}, {1, 1, 1}};
 
 void Emeny_Ctrl::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 // A nap its last life was in the middle of ended with that life.

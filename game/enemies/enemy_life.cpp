@@ -32,6 +32,8 @@ void EnemyLife::releaseOver(engine::Engine& e, const std::string& over, engine::
 void EnemyLife::onCreate() {
     Attack(At);
     findParts();
+    // Every kind's swing and flinch clips end with this.
+    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
     registerEvents();
     created();
 }
@@ -127,8 +129,15 @@ bool EnemyLife::takeBlow(int num, bool isCard) {
     Heath -= num;
     start(hitFlash());
     CanMove = false;
-    if (!isCard) knockBack();  // a card's blow stops it where it stands until its animation frees it
+    showHurt();
+    if (!isCard) knockBack();  // a card's blow stops it where it stands until its flinch ends
     return true;
+}
+
+void EnemyLife::showHurt() {
+    if (!animator || !animator->controller()) return;
+    // A kind built without a flinch (a bare test body) simply shows none.
+    if (animator->controller()->parameterIndex("Hurt") >= 0) animator->setTrigger("Hurt");
 }
 
 void EnemyLife::knockBack() { knockBackTo(transform().position().x - transform().localScale().x); }
@@ -144,7 +153,7 @@ void EnemyLife::knockBackTo(float to) {
             transform().setPosition(p);
         },
         to, kKnockBackSeconds, engine::TweenKind::Move)
-        .onComplete([this] { CanMove = true; });
+        .onComplete([this] { pushEnded(); });
 }
 
 engine::Sequence EnemyLife::hitFlash() {

@@ -51,8 +51,8 @@ public:
     // ---- animation events the kinds share
     /// The spawn animation ended: start acting.
     void DO_True() { doThis = true; }
-    /// The attack ended: walk again.
-    void CanMove_emeny() { CanMove = true; }
+    /// The end of a swing or of the flinch after a blow: walk again.
+    virtual void CanMove_emeny() { CanMove = true; }
 
 protected:
     /// What a kind starts its life with.
@@ -81,6 +81,8 @@ protected:
     virtual void flashStarted() {}
     /// The end of the hit flash: at 0 health or less, the death.
     virtual void flashEnded();
+    /// A push has run its course: free to walk again.
+    virtual void pushEnded() { CanMove = true; }
 
     // ---- steps the kinds share
     /// Finds its clock, animator and sprite material where it has none yet.
@@ -95,6 +97,9 @@ protected:
     /// The blow most kinds take: the health, the flash, standing still, and a push unless a
     /// card dealt it. False when the blow is ignored.
     bool takeBlow(int num, bool isCard);
+    /// The flinch clip of a struck kind ("Hurt"); its end calls CanMove_emeny, which is
+    /// what frees a kind a card's blow stopped where it stood.
+    void showHurt();
     /// A push away from the way it faces.
     void knockBack();
     /// A push to x; it walks again when the push ends.

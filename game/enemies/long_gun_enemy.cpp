@@ -14,7 +14,6 @@ constexpr Facing kFacing{{-1, 1.080544f, 1}, {1, 1.08544f, 1}};
 
 void LongGunEnemy::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 void LongGunEnemy::update() { chaseAndSwing(kReach, kFacing); }

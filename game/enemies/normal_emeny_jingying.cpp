@@ -1,9 +1,14 @@
 #include "game/enemies/normal_emeny_jingying.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/player/player.h"
 #include "game/enemies/enemy_rewards.h"
 
 namespace ladderfall {
@@ -16,17 +21,37 @@ constexpr float kRageSpeed = 3.5f;
 constexpr float kBarHide = 5;  // seconds the bars take to fade after a blow
 constexpr engine::Vec3 kLabelLeft{-0.002612652f, 0.002612652f, 0};
 constexpr engine::Vec3 kLabelRight{0.002612652f, 0.002612652f, 0};
+constexpr engine::Vec2 kHeroHalf{0.4f, 0.5f};  // half the hero's sprite
+constexpr float kLabelFaint = 0.2f;
 
 }  // namespace
 
 void NormalEmenyJingying::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 void NormalEmenyJingying::created() { bars_.remember({boold.get(), boold_huanchong.get()}); }
 
-void NormalEmenyJingying::update() { chaseAndSwing(kReach, kFacing); }
+void NormalEmenyJingying::update() {
+    chaseAndSwing(kReach, kFacing);
+    giveWayToHero();
+}
+
+void NormalEmenyJingying::giveWayToHero() {
+    if (!name) return;
+    // The label hangs on a canvas drawn over every sprite: where it would cover the hero it
+    // turns faint, so he stays in sight while he fights under it.
+    bool covers = false;
+    if (Player::Instace) {
+        engine::SceneObject& label = name->object();
+        const engine::Vec2 size = engine::RectTransform::of(label).size;
+        const engine::Vec3 scale = label.transform().lossyScale();
+        const engine::Vec2 half{std::abs(size.x * scale.x) / 2 + kHeroHalf.x, std::abs(size.y * scale.y) / 2 + kHeroHalf.y};
+        const engine::Vec2 d = label.transform().position().xy() - Player::Instace->transform().position().xy();
+        covers = std::abs(d.x) < half.x && std::abs(d.y) < half.y;
+    }
+    name->color.a = covers ? kLabelFaint : 1.0f;
+}
 
 void NormalEmenyJingying::Defet() {
     Heath = 5;

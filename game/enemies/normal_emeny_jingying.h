@@ -37,6 +37,8 @@ private:
     void face(const Facing& facing, bool heroOnLeft) override;
     void flashStarted() override;
     void flashEnded() override;
+    /// Where its label would cover the hero, the label turns faint.
+    void giveWayToHero();
     BarScales bars_;
 };
 

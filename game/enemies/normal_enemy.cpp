@@ -18,7 +18,6 @@ const char* const kDamageCanvas = "数字伤害Cavn";
 
 void Normal_Enemy::registerEvents() {
     onAnimationEvent("DO_True", [this] { DO_True(); });
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
 }
 
 // Added by hand to an object already live, it was created before its clock, animator or
@@ -42,7 +41,11 @@ void Normal_Enemy::Injurd(int num, bool isCard) {
 void Normal_Enemy::showDamageNumber(int num) {
     if (Text_Shanghai.empty() || !engine().hasTemplate(Text_Shanghai)) return;
     engine::SceneObject& number = engine().instantiate(Text_Shanghai, transform().position());
-    if (engine::SceneObject* canvas = engine().find(kDamageCanvas)) number.setParent(canvas, true);
+    if (engine::SceneObject* canvas = engine().find(kDamageCanvas)) {
+        number.setParent(canvas, true);
+        // Only its place carries over: sized in the canvas's points, not a hundred times over.
+        number.transform().setLocalScale({1, 1, 1});
+    }
     if (auto* text = number.getInChildren<engine::Text>(true)) text->text = "-" + std::to_string(num);
 }
 

@@ -19,10 +19,6 @@ constexpr Facing kFacing{{-0.69f, 0.69f, 1}, {0.69f, 0.69f, 1}};
 
 }  // namespace
 
-void Small_Emeny::registerEvents() {
-    onAnimationEvent("CanMove_emeny", [this] { CanMove_emeny(); });
-}
-
 // One in five comes out tougher and a touch bigger.
 void Small_Emeny::firstFrame() {
     if (engine().random().range(0, 5) != 0) return;
@@ -59,6 +55,7 @@ void Small_Emeny::Injurd(int num, bool isCard) {
     if (!hurtable()) return;
     Heath -= num;
     start(hitFlash());
+    showHurt();
     // Only a push stops it. It has no swing whose end would free it again, so a card's
     // blow that stopped it would leave a tough one frozen for good.
     if (!isCard) {

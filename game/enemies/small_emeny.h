@@ -20,7 +20,6 @@ public:
     void Defat();
 
 private:
-    void registerEvents() override;
     void firstFrame() override;
     void newLife() override;
 };

@@ -72,6 +72,7 @@ void venom::Injurd(int num_, bool /*isCard*/) {
     // It roots itself to spit: no blow pushes it.
     Heath -= num_;
     start(hitFlash());
+    showHurt();
     EnemyRewards::rollCard(object(), EnemyRewards::kVenomDrop, Is_Main_Ctiy);
 }
 

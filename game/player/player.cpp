@@ -19,6 +19,7 @@
 #include "game/cards/card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
+#include "game/player/ghost_effect.h"
 #include "game/player/huan_ying.h"
 #include "game/player/pool_manger.h"
 #include "game/run/camera_ctrl.h"
@@ -139,6 +140,9 @@ void Player::Injurd(int Att) {
 
     CanInjurd = false;
     start(hurtFlash());
+    // He flinches with the flash (a hero built without the clip simply does not).
+    if (Player_Anim && Player_Anim->controller() && Player_Anim->controller()->parameterIndex("Hurt") >= 0)
+        Player_Anim->setTrigger("Hurt");
 
     if (Heath <= 0) {
         CanInjurd = false;
@@ -238,6 +242,7 @@ void Player::Sprint() {
     }
     // The sprint sound (sound 2) plays here once the sound player exists.
     fadeHero(0.8f, 0.2f);
+    if (auto* trail = get<GhostEffect>()) trail->openGhoseEffect = true;
 
     if (Game_Manger* manager = Game_Manger::game_Manger) manager->Speed = manager->Add_Speed;
 
@@ -266,6 +271,7 @@ engine::Sequence Player::sprintEnd() {
     const bool ringRunning = cooldownRing() != nullptr;
 
     co_await engine::wait(kSprintLength);
+    if (auto* trail = get<GhostEffect>()) trail->openGhoseEffect = false;
     if (Game_Manger* manager = Game_Manger::game_Manger) manager->Speed = manager->NormSpeed;
     CanInjurd = true;
     fadeHero(1, 0.2f);

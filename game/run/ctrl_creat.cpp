@@ -39,6 +39,9 @@ constexpr int kViolinClownFloor = 40;
 constexpr int kSmallEnemy = 4;
 // The two companions of a small enemy on floors 4–10 stand beside its slot.
 constexpr engine::Vec3 kPackOffsets[] = {{0.94f, -0.84f, 0}, {1.54f, 0.64f, 0}};
+// No enemy of a new floor appears closer to the hero than this: the room is about ten
+// units wide, and a swing's reach is one, so he always has a moment to see it coming.
+constexpr float kFairDistance = 2;
 // An encounter fields six enemies of one of these kinds.
 constexpr std::array kEncounterTypes = {0, 4, 5, 6, 7};
 constexpr int kEncounterSize = 6;
@@ -179,12 +182,30 @@ engine::Sequence Ctrl_Creat::Wait_map_creat() {
     const Game_Manger* game = Game_Manger::game_Manger;
     const int n = game ? game->Now_Level : 1;
     const int count = enemyCount(n);
-    engine::Random& random = engine().random();
     for (int k = 0; k < count && !can_pos.empty(); ++k) {
-        const int slot = random.range(0, static_cast<int>(can_pos.size()));
+        const std::size_t slot = fairSlot();
         const int type = enemyType(n);
-        placeEnemy(type, static_cast<std::size_t>(slot), n <= 1);
+        placeEnemy(type, slot, n <= 1);
     }
+}
+
+std::size_t Ctrl_Creat::fairSlot() {
+    // Where the hero stands as the floor fills: he may have walked off the ladder meanwhile.
+    const Game_Manger* game = Game_Manger::game_Manger;
+    const engine::SceneObject* hero = game ? game->Player.get() : nullptr;
+    const auto distanceOf = [&](std::size_t i) {
+        const engine::SceneObject* slot = can_pos[i].get();
+        if (!hero || !slot) return kFairDistance;
+        return engine::distance(slot->transform().position().xy(), hero->transform().position().xy());
+    };
+    std::vector<std::size_t> fair;
+    std::size_t farthest = 0;
+    for (std::size_t i = 0; i < can_pos.size(); ++i) {
+        if (distanceOf(i) >= kFairDistance) fair.push_back(i);
+        if (distanceOf(i) > distanceOf(farthest)) farthest = i;
+    }
+    if (fair.empty()) return farthest;
+    return fair[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(fair.size())))];
 }
 
 int Ctrl_Creat::enemyCount(int n) {

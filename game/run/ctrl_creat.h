@@ -62,6 +62,9 @@ private:
     void showBanner(const std::string& text, engine::Vec3 scale);
     void switchTrapOn(engine::Ref<engine::SceneObject>& slot, int from, int to);
     void placeEnemy(int type, std::size_t slotIndex, bool keepSlot);
+    /// The free slot the next enemy takes: drawn among those at a fair distance from the
+    /// hero, or the farthest free one when none is that far.
+    std::size_t fairSlot();
     engine::SceneObject* takeFromPool(int type, engine::Vec3 position);
     int enemyCount(int floor);
     int enemyType(int floor);

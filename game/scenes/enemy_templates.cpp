@@ -54,10 +54,24 @@ using namespace engine;
 
 // ---------------------------------------------------------------- clips
 
+constexpr float kHurtSeconds = 0.3f;  // the flinch lasts as long as a blow's push
+
+/// The flinch every kind shows when a blow lands: "Hurt" from the states it acts in (the
+/// caller leads it back). Its end calls "CanMove_emeny", the same call that ends a swing,
+/// so a kind a card's blow stopped where it stood walks again.
+void addHurt(AnimatorController& c, const std::string& kind, const std::vector<std::string>& from) {
+    c.addTrigger("Hurt");
+    c.addState("hurt", withEvents(artClipTimed(kind + "/hurt", kHurtSeconds, false), {{1.0f, "CanMove_emeny"}}));
+    for (const std::string& state : from) c.addTransition(state, "hurt").whenTrigger("Hurt");
+}
+
 /// The walking melee kinds: they rise (then "DO_True" lets them act), walk, and swing on
-/// "Att"; the swing's middle carries the weapon volume and its end frees them.
+/// "Att"; the swing's middle carries the weapon volume and its end frees them. A blow is
+/// shown once the kind is up and between swings: the clips that carry DO_True and the
+/// weapon volume are never cut short. The sleeper naps on "Sleep" once its swing or
+/// flinch has ended, so the call that frees it is never skipped either.
 std::shared_ptr<AnimatorController> meleeController(const std::string& kind, bool waitsForSpawn,
-                                                     bool turnsAfterSwing = false) {
+                                                     bool turnsAfterSwing = false, bool naps = false) {
     auto c = std::make_shared<AnimatorController>();
     c->addTrigger("Att").addTrigger("Sleep").addTrigger("Run");
     auto spawn = artClipTimed(kind + "/idle", 0.5f, false);
@@ -70,18 +84,21 @@ std::shared_ptr<AnimatorController> meleeController(const std::string& kind, boo
     c->addState("attack", attack);
     c->addTransition("spawn", "run").afterExitTime();
     c->addTransition("run", "attack").whenTrigger("Att");
+    addHurt(*c, kind, {"run"});
+    if (naps) {
+        c->addState("sleep", artClipTimed(kind + "/sleep", 0.6f, true));
+        c->addTransition("run", "sleep").whenTrigger("Sleep");
+        c->addTransition("attack", "sleep").whenTrigger("Sleep").afterExitTime();
+        c->addTransition("hurt", "sleep").whenTrigger("Sleep").afterExitTime();
+        c->addTransition("sleep", "run").whenTrigger("Run");
+    }
     c->addTransition("attack", "run").afterExitTime();
+    c->addTransition("hurt", "run").afterExitTime();
     return c;
 }
 
-/// The sleeper adds its nap: "Sleep" from anywhere, "Run" wakes it.
-AnimatorControllerRef sleeperController() {
-    auto c = meleeController("sleeper", true);
-    c->addState("sleep", artClipTimed("sleeper/sleep", 0.6f, true));
-    c->addAnyStateTransition("sleep").whenTrigger("Sleep");
-    c->addTransition("sleep", "run").whenTrigger("Run");
-    return c;
-}
+/// The sleeper adds its nap: "Sleep" puts it down, "Run" wakes it.
+AnimatorControllerRef sleeperController() { return meleeController("sleeper", true, false, true); }
 
 /// Kinds that act from their first frame and walk while the flag "Run" holds.
 std::shared_ptr<AnimatorController> runnerController(const std::string& kind) {
@@ -91,6 +108,8 @@ std::shared_ptr<AnimatorController> runnerController(const std::string& kind) {
     c->addState("run", artClipTimed(kind + "/run", 0.4f, true));
     c->addTransition("idle", "run").whenBool("Run", true);
     c->addTransition("run", "idle").whenBool("Run", false);
+    addHurt(*c, kind, {"idle", "run"});
+    c->addTransition("hurt", "idle").afterExitTime();
     return c;
 }
 
@@ -101,6 +120,7 @@ AnimatorControllerRef gearController() {
     c->addTransition("idle", "grind").whenBool("Att", true);
     c->addTransition("run", "grind").whenBool("Att", true);
     c->addTransition("grind", "run").whenBool("Att", false);
+    c->addTransition("grind", "hurt").whenTrigger("Hurt");
     return c;
 }
 
@@ -116,12 +136,17 @@ AnimatorControllerRef bullController() {
     c->addTransition("windup", "charge").whenTrigger("Att");
     c->addTransition("charge", "run").whenBool("Run", true);
     c->addTransition("windup", "run").whenBool("Run", true);
+    // Its wind-up and charge run their course; a blow shows while it walks.
+    addHurt(*c, "bull", {"run"});
+    c->addTransition("hurt", "run").afterExitTime();
     return c;
 }
 
 AnimatorControllerRef ghostController() {
     auto c = std::make_shared<AnimatorController>();
     c->addState("drift", artClipTimed("ghost/run", 0.8f, true));
+    addHurt(*c, "ghost", {"drift"});
+    c->addTransition("hurt", "drift").afterExitTime();
     return c;
 }
 
@@ -133,6 +158,8 @@ AnimatorControllerRef mageController() {
     c->addState("cast", withEvents(artClipTimed("mage/cast", 0.8f, false), {{0.6f, "Creat_Fire"}}));
     c->addTransition("idle", "cast").whenTrigger("Att");
     c->addTransition("cast", "idle").afterExitTime();
+    addHurt(*c, "mage", {"idle"});  // a cast is never cut short: its fireballs still leave
+    c->addTransition("hurt", "idle").afterExitTime();
     return c;
 }
 
@@ -146,6 +173,8 @@ AnimatorControllerRef spitterController() {
     c->addTransition("idle", "spit").whenTrigger("Att");
     c->addTransition("spit", "hop").afterExitTime();
     c->addTransition("hop", "idle").afterExitTime();
+    addHurt(*c, "spitter", {"idle"});  // nor a spit or a hop
+    c->addTransition("hurt", "idle").afterExitTime();
     return c;
 }
 
@@ -398,7 +427,7 @@ void buildGasCloud(SceneObject& root) {
 void buildDamageNumber(SceneObject& root) {
     RectTransform::of(root).size = {200, 80};
     auto& text = root.add<Text>();
-    text.fontSize = 56;
+    text.fontSize = 72;  // readable at a glance over a fight
     text.color = Color{1, 0.35f, 0.3f, 1};
     text.raycastTarget = false;
     root.add<Move_Ip_Text>();

@@ -25,10 +25,12 @@
 #include "game/player/bow.h"
 #include "game/player/bow_move.h"
 #include "game/player/fa_zhang.h"
+#include "game/player/ghost_effect.h"
 #include "game/player/huan_ying.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/player/sword.h"
+#include "game/player/sword_swing.h"
 #include "game/player/weapon_nai_jiu_manger.h"
 #include "game/run/camera_ctrl.h"
 #include "game/run/ctrl_creat.h"
@@ -37,6 +39,7 @@
 #include "game/run/key_show.h"
 #include "game/run/roate.h"
 #include "game/run/scane_mess.h"
+#include "game/run/set_anim_false.h"
 #include "game/run/time_des.h"
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
@@ -51,6 +54,7 @@
 #include "game/scenes/trap_slot.h"
 #include "game/scenes/trap_templates.h"
 #include "game/scenes/ui_widgets.h"
+#include "game/scenes/zoom_button.h"
 
 namespace ladderfall {
 
@@ -85,6 +89,7 @@ SceneObject& spriteObject(Engine& e, const std::string& name, const std::string&
 AnimatorControllerRef heroController() {
     auto c = std::make_shared<AnimatorController>();
     c->addBool("Run").addBool("Att").addBool("DunAtt").addTrigger("Sprint_c").addTrigger("Change_Player");
+    c->addTrigger("Hurt");
     c->addInt("Player_Type", 0);
     const std::array<const char*, 2> who{"knight", "archer"};
     for (int type = 0; type < 2; ++type) {
@@ -99,19 +104,34 @@ AnimatorControllerRef heroController() {
                     withEvents(artClip(p + "/shield_attack", 0.25f, false),
                                {{0.2f, "Hitbox_On"}, {0.85f, "Hitbox_Off"}, {1.0f, "DunAtt_Set_False"}}));
         c->addState(p + "/sprint", artClip(p + "/sprint", 0.15f, false));
+        // A hit shows between swings: a swing already begun runs on, and its flag clears.
+        c->addState(p + "/hurt", artClip(p + "/hurt", 0.3f, false));
         c->addTransition(p + "/idle", p + "/run").whenBool("Run", true);
         c->addTransition(p + "/run", p + "/idle").whenBool("Run", false);
         for (const char* from : {"/idle", "/run"}) {
+            c->addTransition(p + from, p + "/hurt").whenTrigger("Hurt");
             c->addTransition(p + from, p + "/attack").whenBool("Att", true);
             c->addTransition(p + from, p + "/shield_attack").whenBool("DunAtt", true);
         }
         c->addTransition(p + "/attack", p + "/idle").afterExitTime();
         c->addTransition(p + "/shield_attack", p + "/idle").afterExitTime();
         c->addTransition(p + "/sprint", p + "/idle").afterExitTime();
+        c->addTransition(p + "/hurt", p + "/idle").afterExitTime();
         c->addAnyStateTransition(p + "/sprint").whenTrigger("Sprint_c").whenIntEquals("Player_Type", type);
-        c->addAnyStateTransition(p + "/idle").whenTrigger("Change_Player").whenIntEquals("Player_Type", type);
+        // Taken even from its own idle, so the trigger never waits to cut the next clip short.
+        c->addAnyStateTransition(p + "/idle")
+            .whenTrigger("Change_Player")
+            .whenIntEquals("Player_Type", type)
+            .allowSelf();
     }
     c->setDefaultState("knight/idle");
+    return c;
+}
+
+/// The blade's arc plays once and hides itself.
+AnimatorControllerRef slashController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("arc", withEvents(artClipTimed("fx/slash", 0.15f, false), {{1.0f, "Set_False"}}));
     return c;
 }
 
@@ -206,10 +226,13 @@ Room buildRoom(Engine& e) {
     walls2.setActive(false);
     room.walls2 = &walls2;
 
-    // Nine enemy slots spread over the room (eight enemies at most, the small pack shares a slot).
+    // Twelve enemy slots spread over the room: eight enemies at most (the small pack shares
+    // a slot), and wherever the hero stands no more than four slots lie within two units of
+    // him, so a full floor never has to place an enemy at his side.
     SceneObject& slots = e.create("Posfu");
-    const std::array<Vec2, 9> slotPlaces{{{-3.8f, 1.2f}, {0, 1.4f}, {3.8f, 1.2f}, {-4.0f, -0.6f}, {4.0f, -0.6f},
-                                          {-3.2f, -2.2f}, {0, -2.3f}, {3.2f, -2.2f}, {1.6f, 0.3f}}};
+    const std::array<Vec2, 12> slotPlaces{{{-3.8f, 1.2f}, {0, 1.4f}, {3.8f, 1.2f}, {-4.0f, -0.6f}, {4.0f, -0.6f},
+                                           {-3.2f, -2.2f}, {0, -2.3f}, {3.2f, -2.2f}, {1.6f, 0.3f}, {-1.6f, 0.3f},
+                                           {-2.0f, 1.6f}, {2.0f, 1.6f}}};
     for (std::size_t i = 0; i < slotPlaces.size(); ++i)
         e.create("Pos" + std::to_string(i), &slots).transform().setLocalPosition(slotPlaces[i]);
     room.slots = &slots;
@@ -268,11 +291,21 @@ Hero buildHero(Engine& e) {
     auto& animator = h.add<Animator>(heroController());
     auto& player = h.add<Player>();
     player.Player_Anim = &animator;
+    // A sprint leaves a trail of fading afterimages behind him; the sprint switches it on.
+    auto& trail = h.add<GhostEffect>();
+    trail.openFade = true;
+    trail.durationTime = 0.25f;
+    trail.spawnTimeval = 0.04f;
+    trail.ghostColor = Color{0.55f, 0.75f, 1, 0.6f};
+    trail.ghostSortingOrder = kActorOrder - 1;
     player.layer = layers::bit(layers::kWall);
     player.Bow_Buff_Obj = kDecoyTemplate;
     player.Weaspons = {artSprite("weapon/gold_sword"), artSprite("weapon/axe"), artSprite("weapon/sword")};
 
-    SceneObject& weapon = spriteObject(e, "Weaspon", "weapon/sword", {0.321f, -0.068f, 0}, kWeaponOrder, &h);
+    SceneObject& weapon = e.create("Weaspon", &h);
+    weapon.transform().setLocalPosition({0.321f, -0.068f, 0});
+    // Only the look turns through a swing: the blade's volume keeps covering what is in front.
+    SceneObject& look = spriteObject(e, "Weaspon_Look", "weapon/sword", {0, 0, 0}, kWeaponOrder, &weapon);
     weapon.setLayer(layers::kPlayerWeapon);
     auto& blade = weapon.add<BoxCollider>(Vec2{1.1f, 1.2f});
     blade.offset = {0.35f, 0};
@@ -280,7 +313,17 @@ Hero buildHero(Engine& e) {
     blade.setEnabled(false);  // the swing switches it on
     weapon.add<Sword>();
     h.add<HitboxSwitch>().hitbox = &blade;
-    player.weaspon_rand = weapon.get<SpriteRenderer>();
+    // The blade's arc in front of him, shown as each blow lands.
+    SceneObject& slash = spriteObject(e, "Slash", "fx/slash/0", {0.45f, 0.05f, 0}, draw_order::kEffect, &h);
+    slash.add<Clock>(ClockGroupId::Hero);
+    slash.add<Animator>(slashController());
+    slash.add<Set_Anim_False>();
+    slash.setActive(false);
+    auto& swing = h.add<SwordSwing>();
+    swing.body = &animator;
+    swing.weapon = &look;
+    swing.slash = &slash;
+    player.weaspon_rand = look.get<SpriteRenderer>();
     player.Weaspon = &weapon;
 
     SceneObject& shield = spriteObject(e, "Dun", "weapon/shield", {0.25f, -0.1f, 0}, kWeaponOrder + 1, &h);
@@ -530,6 +573,7 @@ void buildScene(Engine& e) {
     Key_Show* keyShow = nullptr;
     Ref<SceneObject> endLayer;
     buildInterface(e, hero, *camera.get<Camera>(), banner, keyShow, endLayer);
+    buildZoomButton(e, *e.find("Corner_Buttons"), *camera.get<Camera_Ctrl>());
 
     SceneObject& key = spriteObject(e, "DiJiao_Key", "prop/key/0", {0, 0.4f, 0}, kLadderOrder);
     key.add<Rigidbody>(BodyType::Kinematic);

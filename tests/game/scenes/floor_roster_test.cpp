@@ -185,10 +185,12 @@ TEST_F(Roster, ARunOpeningOnAShopFloorRaisesItsLadder) {
 TEST_F(Roster, TheBotFightsTheDeepFloorsWithoutFaults) {
     for (int floor : {11, 21, 33, 47}) {
         load(floor, static_cast<std::uint64_t>(floor));
-        h->engine().create("Autoplay").add<AutoplayBot>();
+        auto& bot = h->engine().create("Autoplay").add<AutoplayBot>();
         h->seconds(40);
-        // A fight took place: blows landed on one side or the other.
-        EXPECT_TRUE(Total::total->Emeny_num >= 1 || Player::Instace->Heath < 3) << "floor " << floor;
+        // A fight took place: blows landed on one side or the other. A bot that died and
+        // started over counts the kills of its earlier runs too.
+        EXPECT_TRUE(bot.earlierKills + Total::total->Emeny_num >= 1 || bot.deaths > 0 || Player::Instace->Heath < 3)
+            << "floor " << floor;
         expectNoErrors();
     }
 }
