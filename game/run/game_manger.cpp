@@ -17,6 +17,7 @@
 #include "game/player/player.h"
 #include "game/player/weaspon_far_type.h"
 #include "game/run/scane_mess.h"
+#include "game/run/te_shu_room.h"
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
 
@@ -208,8 +209,8 @@ void Game_Manger::update() {
         Can_U = !p->LUbody;
         Can_D = !p->lfoot;
     }
-    // While the special encounter's transfer runs (TeShuRoom.zhuanyiAnim) the hero takes no
-    // input; that check joins here with the encounter room.
+    // While the special encounter's glide runs the hero takes no input.
+    if (TeShuRoom::zhuanyiAnim) return;
 
     const engine::Joystick* stick = activeJoystick();
     const float h = stick ? stick->horizontal() : 0.0f;
