@@ -70,6 +70,7 @@ void TYXC_Dotake::Show_Die() {
 void TYXC_Dotake::open(const std::vector<Line>& lines, std::function<void()> done) {
     lines_ = &lines;
     done_ = std::move(done);
+
     speaking_ = true;
     freeze(true);
     engine::killTweens(object(), engine::TweenKind::Scale);

@@ -405,6 +405,13 @@ void buildSetFloors(Engine& e) {
 
     const BossBar bar = buildBossBar(e, *views->Boss_Blood);
     const TitleCard title = buildTitleCard(e, *canvas);
+    // The speech panel stands on its own: the farewell goes on after the interface is back
+    // to normal. The dialogue group keeps no back of its own in sight.
+    if (views->DuiHua)
+        if (auto* back = views->DuiHua->get<Image>()) {
+            back->color.a = 0;
+            back->raycastTarget = false;
+        }
     TYXC_Dotake& speech = buildSpeechPanel(e, *canvas);
     Fallknight& knight = buildKnight(e, *hero, bar);
     Bass_Boss& clown = buildClown(e, *hero, bar);
