@@ -327,7 +327,7 @@ void buildShop(Engine& e, SceneObject& canvas) {
     uiImage(e, "Coin", coins, {0, 0}, {56, 56}, "shop/coin");
     auto& shop = coins.add<YinCoinManger>();
 
-    SceneObject& keeper = worldSprite(e, "shangr", "shop/keeper/idle/0", {0, 1.35f, 0}, draw_order::kActor);
+    SceneObject& keeper = worldSprite(e, "shangr", "shop/keeper/idle/0", {0, 1.7f, 0}, draw_order::kActor);
     keeper.add<Animator>(loopController("shop/keeper/idle", 1.2f));
     SceneObject& box = worldCanvas(e, "takeKuang", &keeper, 0.006f);
     box.transform().setLocalPosition({0, 1.05f, 0});
@@ -350,7 +350,7 @@ void buildShop(Engine& e, SceneObject& canvas) {
 
     // The three cards stand in a row; their home places are kept relative to this parent.
     SceneObject& row = e.create("BuffCards");
-    row.transform().setPosition({4.2f, -3.5f, 0});
+    row.transform().setPosition({4.2f, -2.75f, 0});
     const std::array<Vec3, 3> home{{{-8.184f, 3.18f, 0}, {-4.334f, 3.18f, 0}, {-0.384f, 3.18f, 0}}};
     const std::array<const char*, 3> prices{"50", "80", "100"};
     const std::vector<SpriteRef> icons{artSprite("shop/icon/heart"), artSprite("shop/icon/boot"),
