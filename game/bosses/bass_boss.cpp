@@ -79,6 +79,9 @@ engine::Sequence Bass_Boss::volley() {
 void Bass_Boss::Injurd(int num, bool /*isCard*/) {
     Heath -= num;
     showHealth();
+    // It flinches only while walking or standing: an attack clip must reach its Can_Move.
+    if (!isDie && animator && animator->enabled() && (animator->isInState("idle") || animator->isInState("run")))
+        animator->setTrigger("Hurt");
     start(hit());
 }
 

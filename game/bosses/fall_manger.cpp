@@ -29,6 +29,9 @@ void Fall_manger::Start_do_Fall(Boos_Type type) {
             noBoss(type);
             return;
         }
+        // The arrival is spoken once a visit: a floor built again (a void trap's rebuild)
+        // finds the clown already there, fighting or fallen.
+        if (TYXC->activeSelf()) return;
         engine::Ref<Fall_manger> self = this;
         auto open = [self] {
             if (!self) return;

@@ -43,7 +43,8 @@ void Fallknight::Injurd(int num, bool /*isCard*/) {
         Destory_Enemy();
         return;
     }
-    if (animator) animator->setTrigger("Hurt");
+    // He flinches only between swings: a swing is never cut short.
+    if (animator && (animator->isInState("idle") || animator->isInState("run"))) animator->setTrigger("Hurt");
     start(flash());
 }
 

@@ -84,12 +84,16 @@ AnimatorControllerRef knightController() {
 }
 
 /// The clown walks while "Run" holds; "Att" plays the ring, "Att2" the volley, whose
-/// notes leave at "Att_Do"; both free it at their end ("Can_Move").
+/// notes leave at "Att_Do"; both free it at their end ("Can_Move"). "Hurt" is a flinch.
 AnimatorControllerRef clownController() {
     auto c = std::make_shared<AnimatorController>();
-    c->addBool("Run").addTrigger("Att").addTrigger("Att2");
+    c->addBool("Run").addTrigger("Att").addTrigger("Att2").addTrigger("Hurt");
     c->addState("idle", artClipTimed("boss/clown/idle", 0.8f, true));
     c->addState("run", artClipTimed("boss/clown/run", 0.5f, true));
+    c->addState("hurt", artClipTimed("boss/clown/hurt", 0.2f, false));
+    c->addTransition("idle", "hurt").whenTrigger("Hurt");
+    c->addTransition("run", "hurt").whenTrigger("Hurt");
+    c->addTransition("hurt", "idle").afterExitTime();
     c->addState("ring", withEvents(artClipTimed("boss/clown/attack", 0.9f, false), {{1.0f, "Can_Move"}}));
     c->addState("volley",
                 withEvents(artClipTimed("boss/clown/attack2", 1.2f, false), {{0.3f, "Att_Do"}, {1.0f, "Can_Move"}}));
