@@ -7,6 +7,7 @@
 
 #include "../set_floor_scene.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "game/bosses/fall_move_goone.h"
 #include "game/bosses/fallknight.h"
 #include "game/run/total.h"
@@ -204,6 +205,37 @@ TEST(FallenKnight, HisDeathIsRecordedOnceUnlocksTheCellarAndRaisesTheLadder) {
         s.heroObject().transform().setPosition(s.ladder().transform().position());
         s.frames(3);
         EXPECT_EQ(s.run().Now_Level, 31);
+    }
+}
+
+}  // namespace
+}  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+TEST(BossFloors, AFloorWhoseBossIsMissingStillRaisesItsLadderAndSaysWhoWouldWait) {
+    struct Case {
+        int floor;
+        const char* says;
+    };
+    for (const Case c : {Case{30, "堕落骑士 尚未到来"}, Case{40, "提音小丑 尚未到来"}}) {
+        SCOPED_TRACE(c.floor);
+        set_floor_test::SetFloorScene s(2);
+        s.toughHero();
+        s.seconds(1.6);
+        Ctrl_Creat::ctrl->Clear_ALL_Emeny();
+        engine::SceneObject& boss = c.floor == 30 ? *s.floors().DuoluoBenshen : *s.floors().TYXC;
+        s.e().destroy(boss);
+        s.frames(1);
+        s.run().Now_Level = c.floor;
+        Ctrl_Creat::ctrl->Creat_map();
+        s.seconds(1.2);
+        EXPECT_TRUE(s.ladderRaised());
+        EXPECT_EQ(Ctrl_Creat::ctrl->NowLevel_text->getInChildren<engine::Text>(true)->text, c.says);
+        s.heroObject().transform().setPosition(s.ladder().transform().position());
+        s.frames(3);
+        EXPECT_EQ(s.run().Now_Level, c.floor + 1);
     }
 }
 
