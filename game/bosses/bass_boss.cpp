@@ -52,8 +52,8 @@ void Bass_Boss::update() {
 engine::SceneObject* Bass_Boss::note(int shape, engine::Vec3 offset, float turn, int type, bool parented) {
     const std::string& kind = Yinfus[static_cast<std::size_t>(shape)];
     if (kind.empty() || !engine().hasTemplate(kind)) return nullptr;
-    engine::SceneObject& n = engine().instantiate(kind, transform().position() + offset, {0, 0, turn},
-                                                  parented ? &object() : nullptr);
+    engine::SceneObject& n =
+        engine().instantiate(kind, transform().position() + offset, {0, 0, turn}, parented ? &object() : nullptr);
     if (auto* yinfu = n.get<Move_Yinfu>()) yinfu->type = type;
     return &n;
 }

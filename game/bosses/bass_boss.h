@@ -18,9 +18,9 @@ public:
     static constexpr float kReach = 0.7f;
     static constexpr float kAttackEvery = 3;
 
-    bool Canmove = true;                  ///< false from an attack's start until its clip calls Can_Move
-    std::array<std::string, 4> Yinfus;    ///< the four note templates
-    float Timee = 0;                      ///< seconds of its clock since the last attack choice
+    bool Canmove = true;                ///< false from an attack's start until its clip calls Can_Move
+    std::array<std::string, 4> Yinfus;  ///< the four note templates
+    float Timee = 0;                    ///< seconds of its clock since the last attack choice
     bool isDie = false;
 
     Bass_Boss() : BossLife(kHeath) {}

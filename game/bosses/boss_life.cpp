@@ -20,9 +20,7 @@ void BossLife::onStart() {
         }
 }
 
-float BossLife::clockDelta() const {
-    return timeline ? timeline->deltaTime() : engine::Clock::deltaTimeOf(object());
-}
+float BossLife::clockDelta() const { return timeline ? timeline->deltaTime() : engine::Clock::deltaTimeOf(object()); }
 
 bool BossLife::faceHero() {
     if (!player) return false;

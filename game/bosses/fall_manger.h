@@ -24,17 +24,17 @@ public:
     /// The bar frame's x scale when open.
     static constexpr float kBarOpen = 0.36f;
 
-    std::string yueying;                              ///< template of one shadow rider
-    engine::Ref<engine::SceneObject> Yueying_Boold;   ///< the bar frame (carries Set_Boss_Bood)
-    engine::Ref<engine::SceneObject> DuoluoBenshen;   ///< the knight (carries Fallknight)
-    engine::Ref<engine::SceneObject> BoosMubu;        ///< the title card
-    engine::Ref<engine::Text> Text_mubu, Text_2;      ///< its two lines
-    engine::Ref<engine::Image> Image_S, Image_S2;     ///< its two pictures
-    engine::Ref<engine::SceneObject> TYXC;            ///< the Violin Clown
-    float time = 0;                                   ///< seconds since the last charge decision
+    std::string yueying;                                         ///< template of one shadow rider
+    engine::Ref<engine::SceneObject> Yueying_Boold;              ///< the bar frame (carries Set_Boss_Bood)
+    engine::Ref<engine::SceneObject> DuoluoBenshen;              ///< the knight (carries Fallknight)
+    engine::Ref<engine::SceneObject> BoosMubu;                   ///< the title card
+    engine::Ref<engine::Text> Text_mubu, Text_2;                 ///< its two lines
+    engine::Ref<engine::Image> Image_S, Image_S2;                ///< its two pictures
+    engine::Ref<engine::SceneObject> TYXC;                       ///< the Violin Clown
+    float time = 0;                                              ///< seconds since the last charge decision
     std::vector<engine::Ref<engine::SceneObject>> yueying_game;  ///< the riders of this charge
-    bool Now_fall = false;  ///< the knight's fight is running (his clock ticks)
-    bool Fall_Die = false;  ///< the knight is dead
+    bool Now_fall = false;                                       ///< the knight's fight is running (his clock ticks)
+    bool Fall_Die = false;                                       ///< the knight is dead
 
     void onCreate() override;
     void onDestroy() override;

@@ -47,7 +47,8 @@ void Fall_Move_Goone::update() {
     // Its own up axis by its turn alone: the mirrored scale of the way back only turns the picture.
     const float a = transform().rotationZ() * std::numbers::pi_v<float> / 180.0f;
     const engine::Vec3 up{-std::sin(a), std::cos(a), 0};
-    transform().setPosition(transform().position() + up * (static_cast<float>(dir) * speed * engine().time().deltaTime));
+    transform().setPosition(transform().position() +
+                            up * (static_cast<float>(dir) * speed * engine().time().deltaTime));
 }
 
 void Fall_Move_Goone::onTriggerEnter(engine::Collider& other) {

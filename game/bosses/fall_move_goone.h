@@ -17,7 +17,7 @@ public:
     static constexpr const char* kForwardGroup = "堕落骑士正向";
     static constexpr const char* kBackwardGroup = "堕落骑士反向";
 
-    engine::Ref<engine::SceneObject> player_game;  ///< the hero
+    engine::Ref<engine::SceneObject> player_game;              ///< the hero
     std::vector<engine::Ref<engine::SceneObject>> Tr_Z, Tr_F;  ///< the start points of each way
     int dir = 1;
     engine::Ref<engine::SceneObject> tr_zz, tr_fx;  ///< the two groups of start points

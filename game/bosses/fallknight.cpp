@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween_kinds.h"
-#include "game/bosses/fall_manger.h"
 #include "game/bosses/boos_type.h"
+#include "game/bosses/fall_manger.h"
 #include "game/hub/game_view_type.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/persistence/save.h"

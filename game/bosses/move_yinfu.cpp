@@ -16,9 +16,7 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 }
 
-float Move_Yinfu::clockDelta() const {
-    return timeline ? timeline->deltaTime() : engine::Clock::deltaTimeOf(object());
-}
+float Move_Yinfu::clockDelta() const { return timeline ? timeline->deltaTime() : engine::Clock::deltaTimeOf(object()); }
 
 void Move_Yinfu::onStart() {
     engine::SceneObject* hero = engine().findWithTag("Player");
@@ -29,9 +27,14 @@ void Move_Yinfu::onStart() {
             if (hero) Player_Tr = hero->transform().position();
             lifetime = 2;
             break;
-        case 2: lifetime = 5; break;
-        case 3: lifetime = 3; break;
-        default: break;  // a type-1 note flies until it meets something
+        case 2:
+            lifetime = 5;
+            break;
+        case 3:
+            lifetime = 3;
+            break;
+        default:
+            break;  // a type-1 note flies until it meets something
     }
     if (lifetime > 0) engine().destroy(object(), lifetime);
 }
@@ -66,10 +69,13 @@ void Move_Yinfu::update() {
                 circle(dt);
             } else {
                 const float a = transform().rotationZ() * kDegrees;
-                transform().setPosition(transform().position() + engine::Vec3{-std::sin(a), std::cos(a), 0} * (kFlyOut * dt));
+                transform().setPosition(transform().position() +
+                                        engine::Vec3{-std::sin(a), std::cos(a), 0} * (kFlyOut * dt));
             }
             break;
-        case 2: circle(dt); break;
+        case 2:
+            circle(dt);
+            break;
         case 3:
             if (player_tr) {
                 // A fresh second-long glide toward where the hero is now, every frame.
@@ -77,7 +83,8 @@ void Move_Yinfu::update() {
                 engine::tweenMove(object(), player_tr->transform().position(), 1);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 
     if (targetLayer == 0) return;

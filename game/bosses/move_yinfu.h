@@ -20,7 +20,7 @@ public:
     static constexpr float kFlyOut = 7;      ///< a type-1 note's speed once it leaves the ring
 
     engine::Ref<engine::Clock> timeline;
-    engine::Vec3 Player_Tr{};                    ///< the hero's position when a type-0 note started
+    engine::Vec3 Player_Tr{};  ///< the hero's position when a type-0 note started
     float speed = 3;
     engine::Ref<engine::SceneObject> player_tr;  ///< the hero
     std::uint32_t targetLayer = 0;               ///< where walls are looked for

@@ -15,11 +15,11 @@ namespace ladderfall {
 class Set_Boss_Bood : public engine::Component {
 public:
     inline static Set_Boss_Bood* Instate = nullptr;  ///< the last one created
-    engine::Ref<engine::Image> imageeee;   ///< the boss's portrait
-    engine::Ref<engine::Image> XueTiao;    ///< the bar
-    engine::Ref<engine::Image> huanchong;  ///< the buffer bar
-    std::vector<engine::SpriteRef> TX_sprites;  ///< portrait per boss, by Boos_Type
-    std::vector<engine::Color> color;           ///< bar colour per boss, by Boos_Type
+    engine::Ref<engine::Image> imageeee;             ///< the boss's portrait
+    engine::Ref<engine::Image> XueTiao;              ///< the bar
+    engine::Ref<engine::Image> huanchong;            ///< the buffer bar
+    std::vector<engine::SpriteRef> TX_sprites;       ///< portrait per boss, by Boos_Type
+    std::vector<engine::Color> color;                ///< bar colour per boss, by Boos_Type
 
     /// The bar image's resting scale inside its boss's bar.
     static constexpr engine::Vec3 kBarScale{10.95582f, 0.5336031f, 1};

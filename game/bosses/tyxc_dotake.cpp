@@ -13,14 +13,10 @@ namespace ladderfall {
 
 const std::vector<TYXC_Dotake::Line>& TYXC_Dotake::arrivalLines() {
     static const std::vector<Line> lines{
-        {"这座城堡还会认同我吗?", 2},
-        {"但我再也没有资格拿起那把提琴了", 2.5f},
-        {"不！不！我讨厌那琴声！", 2.5f},
-        {"我讨厌这座无法让我安身的城堡！", 2.5f, 2.5f},
-        {"这座城堡只属于小丑", 2.5f},
-        {"不属于一个自作高清的提琴手", 2.5f},
-        {"现在请看好我的表演吧！", 1.5f},
-        {"这会是我献给这座城堡最后的乐谱", 2},
+        {"这座城堡还会认同我吗?", 2},     {"但我再也没有资格拿起那把提琴了", 2.5f},
+        {"不！不！我讨厌那琴声！", 2.5f}, {"我讨厌这座无法让我安身的城堡！", 2.5f, 2.5f},
+        {"这座城堡只属于小丑", 2.5f},     {"不属于一个自作高清的提琴手", 2.5f},
+        {"现在请看好我的表演吧！", 1.5f}, {"这会是我献给这座城堡最后的乐谱", 2},
     };
     return lines;
 }
@@ -101,20 +97,26 @@ void TYXC_Dotake::typeLine(std::size_t index) {
     };
     if (!TYXC_Take_Text) {
         // Without the text field the speech still takes its time.
-        engine::tweenFloat(*this, [] { return 0.0f; }, [](float) {}, 1, line.seconds + line.hold).onComplete(next);
+        engine::tweenFloat(
+            *this, [] { return 0.0f; }, [](float) {}, 1, line.seconds + line.hold)
+            .onComplete(next);
         return;
     }
     TYXC_Take_Text->text.clear();
     const float hold = line.hold;
-    engine::tweenText(*TYXC_Take_Text, line.text, line.seconds).setEase(engine::Ease::Linear).onComplete([self, hold, next] {
-        if (!self) return;
-        if (hold <= 0) {
-            next();
-            return;
-        }
-        // The line stays a while before the next one.
-        engine::tweenFloat(*self, [] { return 0.0f; }, [](float) {}, 1, hold).onComplete(next);
-    });
+    engine::tweenText(*TYXC_Take_Text, line.text, line.seconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([self, hold, next] {
+            if (!self) return;
+            if (hold <= 0) {
+                next();
+                return;
+            }
+            // The line stays a while before the next one.
+            engine::tweenFloat(
+                *self, [] { return 0.0f; }, [](float) {}, 1, hold)
+                .onComplete(next);
+        });
 }
 
 void TYXC_Dotake::Hide() {

@@ -19,10 +19,10 @@ class TYXC_Dotake : public engine::Component {
 public:
     inline static TYXC_Dotake* Instance = nullptr;
 
-    engine::Ref<engine::Text> TYXC_Take_Text;     ///< the line being typed
-    engine::Ref<engine::SpriteRenderer> sprite;   ///< the clown's body in the room
-    engine::SpriteRef die;                        ///< its fallen picture
-    engine::Ref<engine::SceneObject> touxiang;    ///< its portrait on the panel
+    engine::Ref<engine::Text> TYXC_Take_Text;    ///< the line being typed
+    engine::Ref<engine::SpriteRenderer> sprite;  ///< the clown's body in the room
+    engine::SpriteRef die;                       ///< its fallen picture
+    engine::Ref<engine::SceneObject> touxiang;   ///< its portrait on the panel
 
     /// One typed line: its text, the seconds it takes, and how long it then stays.
     struct Line {

@@ -18,11 +18,11 @@ class YinCoinBuffCard : public engine::Component {
 public:
     inline static YinCoinBuffCard* instance = nullptr;  ///< the card that started last
 
-    int buffLx = 1;  ///< 1 max health, 2 speed, 3 attack
-    engine::Ref<engine::SpriteRenderer> tubiaoimage;  ///< the card's icon
-    std::vector<engine::SpriteRef> buffIcon;          ///< the three icons
+    int buffLx = 1;                                            ///< 1 max health, 2 speed, 3 attack
+    engine::Ref<engine::SpriteRenderer> tubiaoimage;           ///< the card's icon
+    std::vector<engine::SpriteRef> buffIcon;                   ///< the three icons
     std::array<engine::Ref<engine::SceneObject>, 3> Buffcard;  ///< all three cards, for the closing
-    std::array<engine::Vec3, 3> yuanPos{};  ///< their home places, handed out as they finish closing
+    std::array<engine::Vec3, 3> yuanPos{};                     ///< their home places, handed out as they finish closing
 
     void onStart() override;
     void onDestroy() override;

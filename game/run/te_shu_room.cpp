@@ -18,7 +18,8 @@ void TeShuRoom::onCreate() {
 
 void TeShuRoom::onStart() {
     instance = this;
-    if (!player && Player::Instace) player = Player::Instace->Player_Obj ? Player::Instace->Player_Obj : &Player::Instace->object();
+    if (!player && Player::Instace)
+        player = Player::Instace->Player_Obj ? Player::Instace->Player_Obj : &Player::Instace->object();
 }
 
 void TeShuRoom::onDestroy() {
@@ -64,7 +65,9 @@ void TeShuRoom::glide(engine::Vec3 hero, engine::Vec3 camera, const char* text, 
         engine::killTweens(*cream, engine::TweenKind::Move);
         engine::tweenMove(*cream, camera, 2).onComplete(arrived);
     } else {
-        engine::tweenFloat(*this, [] { return 0.0f; }, [](float) {}, 1, 2).onComplete(arrived);
+        engine::tweenFloat(
+            *this, [] { return 0.0f; }, [](float) {}, 1, 2)
+            .onComplete(arrived);
     }
 }
 

@@ -24,10 +24,10 @@ public:
     static constexpr float kBannerShown = 459;
     static constexpr float kBannerHidden = 633;
 
-    engine::Ref<engine::Image> mubu;            ///< the curtain banner; its first child holds the text
-    engine::Ref<engine::SceneObject> posGame;   ///< where the hero stands in the arena
-    engine::Ref<engine::SceneObject> player;    ///< the hero
-    engine::Ref<engine::SceneObject> cream;     ///< the camera
+    engine::Ref<engine::Image> mubu;           ///< the curtain banner; its first child holds the text
+    engine::Ref<engine::SceneObject> posGame;  ///< where the hero stands in the arena
+    engine::Ref<engine::SceneObject> player;   ///< the hero
+    engine::Ref<engine::SceneObject> cream;    ///< the camera
     engine::Ref<engine::SceneObject> Fix_joy;
     /// Where the hero and the camera come back to in the main room.
     engine::Vec3 backPlayer{-2.88f, -0.47f, 0};

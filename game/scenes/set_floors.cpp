@@ -361,7 +361,8 @@ void buildShop(Engine& e, SceneObject& canvas) {
                                        artSprite("shop/icon/sword")};
     std::array<Ref<SceneObject>, 3> cards;
     for (std::size_t i = 0; i < 3; ++i) {
-        SceneObject& card = worldSprite(e, "BuffCard" + std::to_string(i), "shop/card", home[i], draw_order::kLadder + 1, &row);
+        SceneObject& card =
+            worldSprite(e, "BuffCard" + std::to_string(i), "shop/card", home[i], draw_order::kLadder + 1, &row);
         card.get<SpriteRenderer>()->color.a = 0;
         card.add<Rigidbody>(BodyType::Kinematic);
         card.add<BoxCollider>(Vec2{1.0f, 1.3f}).isTrigger = true;

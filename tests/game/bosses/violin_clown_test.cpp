@@ -24,10 +24,10 @@ namespace {
 
 using set_floor_test::SetFloorScene;
 
-const std::vector<std::string> kArrival{
-    "这座城堡还会认同我吗?",       "但我再也没有资格拿起那把提琴了", "不！不！我讨厌那琴声！",
-    "我讨厌这座无法让我安身的城堡！", "这座城堡只属于小丑",             "不属于一个自作高清的提琴手",
-    "现在请看好我的表演吧！",       "这会是我献给这座城堡最后的乐谱"};
+const std::vector<std::string> kArrival{"这座城堡还会认同我吗?",  "但我再也没有资格拿起那把提琴了",
+                                        "不！不！我讨厌那琴声！", "我讨厌这座无法让我安身的城堡！",
+                                        "这座城堡只属于小丑",     "不属于一个自作高清的提琴手",
+                                        "现在请看好我的表演吧！", "这会是我献给这座城堡最后的乐谱"};
 const std::vector<std::string> kFarewell{"从前有把孤独的提琴陪伴着你...",
                                          "但你却抛弃了他",
                                          "...",
@@ -232,7 +232,8 @@ TEST(ViolinClown, NotesHomeFlyStraightCostOneOnTouchAndAnyHitCutsThemDown) {
 
     // The hero's touch costs him 1 and ends the note; his blade, or any hit, cuts one down.
     s.toughHero(10);
-    engine::Ref<Move_Yinfu> touching = s.e().instantiate(kNoteTemplates[2], s.heroObject().transform().position()).get<Move_Yinfu>();
+    engine::Ref<Move_Yinfu> touching =
+        s.e().instantiate(kNoteTemplates[2], s.heroObject().transform().position()).get<Move_Yinfu>();
     touching->type = 2;
     s.frames(3);
     EXPECT_FALSE(touching);

@@ -67,7 +67,7 @@ TEST(SilverShop, ABoostIsBoughtOnlyWithEnoughCoins) {
         bool bought;
         int coinsAfter;
     };
-    const Case cases[] = {{0, 49, false, 49}, {0, 50, true, 0},   {1, 79, false, 79},
+    const Case cases[] = {{0, 49, false, 49},  {0, 50, true, 0},   {1, 79, false, 79},
                           {1, 200, true, 120}, {2, 99, false, 99}, {2, 100, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "card " << c.card << " with " << c.coins);

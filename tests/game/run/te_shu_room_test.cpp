@@ -78,8 +78,8 @@ TEST(TeShuRoom, TheEncounterTakesTheHeroToTheArenaAndBack) {
     const auto& placed = Ctrl_Creat::ctrl->map_list;
     ASSERT_EQ(placed.size(), 6u);
     const engine::SceneObject& points = *Ctrl_Creat::ctrl->teshuPos;
-    const engine::SceneObject* expected[] = {&points, &points, points.child(4), points.child(4), points.child(1),
-                                             points.child(2)};
+    const engine::SceneObject* expected[] = {&points,         &points,         points.child(4),
+                                             points.child(4), points.child(1), points.child(2)};
     std::set<std::string> kinds;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         EXPECT_EQ(placed[i].type, 4) << i;
