@@ -4,8 +4,6 @@
 
 namespace ladderfall {
 
-const char* boosName(Boos_Type type) { return type == Boos_Type::DLQS ? "堕落骑士" : "提音小丑"; }
-
 void Set_Boss_Bood::onCreate() { Instate = this; }
 
 void Set_Boss_Bood::onDestroy() {
