@@ -32,6 +32,8 @@ void YinCoinManger::onStart() {
 
 void YinCoinManger::onDestroy() {
     if (instance == this) instance = nullptr;
+    // The health cap is kept for the whole program; a boost bought lasts only its run.
+    if (Buyed[0] == 1) View_manger::MaxHeather -= kHealthBoost;
 }
 
 int YinCoinManger::GetYinCoin() { return engine().prefs().getInt(kYinCoinKey, 0); }
@@ -126,7 +128,7 @@ void YinCoinManger::BuffJiac(int lx, int need) {
     Game_Manger* run = Game_Manger::game_Manger;
     switch (lx) {
         case 1:
-            View_manger::MaxHeather += 5;
+            View_manger::MaxHeather += kHealthBoost;
             Buyed[0] = 1;
             break;
         case 2:

@@ -35,6 +35,9 @@ public:
     /// The boost on offer: 1 max health, 2 speed, 3 attack.
     inline static int BuffLx = 0;
 
+    /// What the health boost adds to the health cap.
+    static constexpr int kHealthBoost = 5;
+
     /// The price of a boost, 0 for anything that is none.
     static int priceOf(int lx);
 

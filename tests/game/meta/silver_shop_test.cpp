@@ -131,6 +131,16 @@ TEST(SilverShop, OnePurchaseClosesEveryCardAndTheNextShopOffersTheOthers) {
     EXPECT_TRUE(s.card(0).activeSelf());
     EXPECT_FALSE(s.card(1).activeSelf());
     EXPECT_FALSE(s.card(2).activeSelf());
+    s.standOn(0);
+    s.pressBuy();
+    EXPECT_EQ(View_manger::MaxHeather, 35);
+
+    // The boosts last the run: the next run starts with the cap and everything on offer again.
+    requestDirectRunStart({46, std::nullopt});
+    s.e().loadSceneNow(kMainRunScene);
+    s.seconds(0.6);
+    EXPECT_EQ(View_manger::MaxHeather, 30);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(s.card(i).activeSelf()) << i;
 }
 
 }  // namespace
