@@ -28,6 +28,7 @@
 #include "engine/ui/toasts.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
+#include "game/run/run_highlights.h"
 #include "game/run/total.h"
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/scene_indices.h"
@@ -114,6 +115,11 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     if (const auto* tally = ladderfall::Total::total) {
         summary.kills = tally->Emeny_num;
         summary.cardsUsed = tally->Card_num;
+    }
+    if (const auto* peaks = ladderfall::Run_Highlights::Instance) {
+        summary.bossesBeaten = peaks->bossesBeaten;
+        summary.encounters = peaks->encounters;
+        summary.shopBuys = peaks->shopBuys;
     }
     if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) {
         // The bot plays on through restarts: its tally covers every run it played.

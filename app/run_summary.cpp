@@ -13,6 +13,9 @@ std::string toJsonLine(const RunSummary& s) {
     j["kills"] = s.kills;
     j["cards_used"] = s.cardsUsed;
     j["deaths"] = s.deaths;
+    j["bosses_beaten"] = s.bossesBeaten;
+    j["encounters"] = s.encounters;
+    j["shop_buys"] = s.shopBuys;
     j["frames"] = s.frames;
     // Rounded so that equal runs print equal text.
     j["simulated_seconds"] = std::round(s.simulatedSeconds * 1000.0) / 1000.0;

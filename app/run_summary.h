@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -14,6 +15,10 @@ struct RunSummary {
     int kills = 0;
     int cardsUsed = 0;
     int deaths = 0;
+    // The climb's set floors: bosses beaten by name in order, encounters met, shop purchases.
+    std::vector<std::string> bossesBeaten;
+    int encounters = 0;
+    int shopBuys = 0;
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     double wallSeconds = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/debug_log.h"
 #include "engine/core/scene_object.h"
+#include "game/cards/buff_ui_ctrl.h"
 #include "game/cards/card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/player/bow.h"
@@ -142,7 +143,8 @@ void Card_Effect(engine::Engine& engine, Card_Ctrl kind, const CardEffectContext
             break;
         case Card_Ctrl::devil:
             if (run()) run()->Deviing = true;
-            // Buff_UI_Ctrl.Open_Devil() shows the devil's buff panel once it exists.
+            // The indicator shows the count before this curse.
+            if (Buff_UI_Ctrl::Instace) Buff_UI_Ctrl::Instace->Open_Devil();
             if (run()) run()->Deving_num += 1;
             if (Card_Manger::Instance) Card_Manger::Instance->Cards_Devile_Add_bnuff();
             break;

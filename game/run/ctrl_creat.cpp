@@ -11,6 +11,8 @@
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/bosses/boos_type.h"
+#include "game/bosses/fall_manger.h"
 #include "game/enemies/dun_enemy.h"
 #include "game/enemies/emeny_ctrl.h"
 #include "game/enemies/emeny_ghost.h"
@@ -21,11 +23,13 @@
 #include "game/enemies/venom.h"
 #include "game/hub/game_view_type.h"
 #include "game/hub/ui_view_cotrl.h"
+#include "game/meta/yin_coin_manger.h"
 #include "game/persistence/value_text.h"
 #include "game/player/pool_manger.h"
 #include "game/run/game_manger.h"
 #include "game/run/go_next.h"
 #include "game/run/scane_mess.h"
+#include "game/run/te_shu_room.h"
 
 namespace ladderfall {
 
@@ -99,16 +103,17 @@ void Ctrl_Creat::Creat_map() {
     }
 
     if (among(kShopFloors, n)) {
-        // The silver-coin shop (YinShop) opens here. No fight: the watch keeps its state, so
-        // the exit rises as soon as the ladder is ready again.
+        // No fight: the watch keeps its state, so the exit rises as soon as the ladder is
+        // ready again.
+        if (YinCoinManger::instance) YinCoinManger::instance->OpenShop();
         return;
     }
-    // The silver-coin shop is hidden here on every other floor.
+    if (YinCoinManger::instance) YinCoinManger::instance->HideShop();
 
     if (among(kEncounterFloors, n) && engine().random().range(0, 100) <= 35) {
         Can_DoIt = false;
         engine().log().write("执行这个了？？");
-        // TeShuRoom.StartTeshuRoom takes the hero to the encounter arena here.
+        if (TeShuRoom::instance) TeShuRoom::instance->StartTeshuRoom();
         isTeshuRoom = true;
         return;
     }
@@ -127,7 +132,8 @@ void Ctrl_Creat::Creat_map() {
         game->Is_boos_Do = true;
         Clear_All_map();
         map_list = {};
-        // Fall_manger.Start_do_Fall starts the boss here: DLQS on floor 30, TYXC on floor 40.
+        if (Fall_manger::Instance)
+            Fall_manger::Instance->Start_do_Fall(n == kFallenKnightFloor ? Boos_Type::DLQS : Boos_Type::TYXC);
         return;
     }
 
@@ -356,8 +362,12 @@ void Ctrl_Creat::update() {
     Get_Enemy_num = Get_Enemy_num_Model();
     if (Get_Enemy_num > 0) return;
     if (isTeshuRoom) {
-        // TeShuRoom.backZhuRoom brings the hero back from the encounter arena here.
-        return;
+        if (TeShuRoom::instance) {
+            TeShuRoom::instance->backZhuRoom();
+            return;
+        }
+        // An encounter without its arena ends where it was fought.
+        isTeshuRoom = false;
     }
     if (GO_Next::Go_next) GO_Next::Go_next->DoTizi();
 }

@@ -19,6 +19,7 @@
 #include "game/player/player.h"
 #include "game/player/weaspon_far_type.h"
 #include "game/run/scane_mess.h"
+#include "game/run/te_shu_room.h"
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
 
@@ -210,8 +211,8 @@ void Game_Manger::update() {
         Can_U = !p->LUbody;
         Can_D = !p->lfoot;
     }
-    // While the special encounter's transfer runs (TeShuRoom.zhuanyiAnim) the hero takes no
-    // input; that check joins here with the encounter room.
+    // While the special encounter's glide runs the hero takes no input.
+    if (TeShuRoom::zhuanyiAnim) return;
 
     // The keyboard is a second stick: W A S D push it all the way, through the same wall
     // probes and on the hero's own clock. It moves the hero only while a finger could touch

@@ -38,6 +38,7 @@
 #include "game/run/go_next.h"
 #include "game/run/key_show.h"
 #include "game/run/roate.h"
+#include "game/run/run_highlights.h"
 #include "game/run/scane_mess.h"
 #include "game/run/set_anim_false.h"
 #include "game/run/time_des.h"
@@ -51,6 +52,7 @@
 #include "game/scenes/layers.h"
 #include "game/scenes/run_cards.h"
 #include "game/scenes/scene_art.h"
+#include "game/scenes/set_floors.h"
 #include "game/scenes/trap_slot.h"
 #include "game/scenes/trap_templates.h"
 #include "game/scenes/ui_widgets.h"
@@ -609,6 +611,9 @@ void buildScene(Engine& e) {
     floors.Posfu = room.slots;
     floors.Emenys.assign(kEnemyTypes.begin(), kEnemyTypes.end());
     floors.Device = room.devices;
+
+    buildSetFloors(e);
+    Run_Highlights::ensure(e);
 }
 
 }  // namespace
@@ -617,6 +622,7 @@ void registerMainRunTemplates(Engine& e) {
     registerCardTemplates(e);
     registerEnemyTemplates(e);
     registerTrapTemplates(e);
+    registerSetFloorTemplates(e);
     e.addTemplate(kArrowTemplate, [](SceneObject& root) { buildArrow(root, Bullet_Type::Bow, "weapon/arrow"); });
     e.addTemplate(kStaffBoltTemplate,
                   [](SceneObject& root) { buildArrow(root, Bullet_Type::FaZhang, "weapon/bolt/0"); });
