@@ -56,6 +56,7 @@ constexpr float kEndPanelWatch = 7.0f;   // the panel slides in, the pointer swe
 constexpr float kAdvertPatience = 20.0f; // a requested advert loads and plays within this
 constexpr float kTrapReach = 1.15f;      // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;    // hazards are given this much more room on the way
+constexpr float kRimPush = 0.3f;         // the least push out of a danger the hero stands in
 
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
@@ -211,7 +212,10 @@ Vec2 AutoplayBot::dangerPush(Vec2 me, float margin, bool& inside, bool& sprint) 
             sprint = sprint || d.sprint;
         }
         const Vec2 dir = dist > 1e-4f ? away * (1 / dist) : Vec2{0, 1};
-        push = push + dir * ((reach - dist) / reach);
+        // Inside, a danger pushes at least this hard: on its rim the closeness weight
+        // alone fades to nothing, and the hero stood there for good.
+        const float weight = (reach - dist) / reach;
+        push = push + dir * (dist < d.radius ? std::max(weight, kRimPush) : weight);
     }
     return push;
 }

@@ -107,6 +107,7 @@ void Ctrl_Creat::Creat_map() {
         engine().log().write("执行这个了？？");
         // TeShuRoom.StartTeshuRoom takes the hero to the encounter arena here.
         isTeshuRoom = true;
+        placement_ = start(encounter());
         return;
     }
 
@@ -274,6 +275,17 @@ void Ctrl_Creat::Find_Defet(int type, engine::SceneObject& enemy) {
     }
 }
 
+engine::Sequence Ctrl_Creat::encounter() {
+    // The arena and the glides to it are still to come, so the encounter is fought in the
+    // main room, on the arena's timeline: 1 s to start, the 2 s glide, the banner's 1.8 s,
+    // then 0.5 s to the six enemies.
+    co_await engine::wait(1 + 2);
+    ShowNowLevelText("遭遇战");
+    co_await engine::wait(1.8f + 0.5f);
+    placement_ = {};
+    TeshuRoom();
+}
+
 void Ctrl_Creat::TeshuRoom() {
     engine().log().write("生成");
     map_list = {};
@@ -289,6 +301,9 @@ void Ctrl_Creat::TeshuRoom() {
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
         }
     }
+    if (points.empty())  // no arena in the scene: the main room's own slots
+        for (const auto& slot : Pos)
+            if (slot) points.push_back(slot.get());
     engine::Random& random = engine().random();
     const int type = kEncounterTypes[static_cast<std::size_t>(random.range(0, static_cast<int>(kEncounterTypes.size())))];
     for (int k = 0; k < kEncounterSize && !points.empty(); ++k) {
@@ -335,7 +350,10 @@ void Ctrl_Creat::update() {
     Get_Enemy_num = Get_Enemy_num_Model();
     if (Get_Enemy_num > 0) return;
     if (isTeshuRoom) {
-        // TeShuRoom.backZhuRoom brings the hero back from the encounter arena here.
+        // TeShuRoom.backZhuRoom brings the hero back from the encounter arena here; fought
+        // in the main room, the encounter ends at once and the ladder rises next frame.
+        isTeshuRoom = false;
+        ShowNowLevelText("清除完成");
         return;
     }
     if (GO_Next::Go_next) GO_Next::Go_next->DoTizi();

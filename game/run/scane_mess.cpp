@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/services/debug_log.h"
 #include "engine/services/rewarded_video.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
@@ -40,7 +41,16 @@ void Scane_Mess::onStart() {
     card1 = init_cards_save.card1;
     card2 = init_cards_save.card2;
     card3 = init_cards_save.card3;
-    if (save) card_type_list = save->load();
+    if (save) {
+        try {
+            card_type_list = save->load();
+        } catch (const SaveError& e) {
+            // The store leaves an unusable collection file as it is; the run still needs a
+            // drop pool, so it plays on with the one card a fresh installation owns.
+            engine().log().write(e.what());
+            card_type_list = std::vector<Cards_Type>{{Card_Ctrl::Att_Card, false}};
+        }
+    }
     // The hub's collection loads these again; reading them here too means a scene entered
     // without the hub never shows, or stores back, a purse of 0 over the real one.
     if (save) {
