@@ -26,7 +26,7 @@ using namespace ladderfall;
 namespace {
 
 struct Soak {
-    int standStills = 0;  // whole minutes of a live run in which the hero went nowhere
+    int standStills = 0;    // whole minutes of a live run in which the hero went nowhere
     int lockedMinutes = 0;  // of those, the ones with the hand out and its toggle gone
     int bestFloor = 0;
     int kills = 0;
@@ -61,8 +61,8 @@ Soak soak(std::uint64_t seed, double minutes, bool damagedCollection = false) {
             farthest = std::max(farthest, (Player::Instace->transform().position() - from).length());
         }
         const Card_Manger* hand = Card_Manger::Instance;
-        const bool locked = hand && hand->Now_Roll_Out && hand->Card_rool_out &&
-                            !hand->Card_rool_out->object().activeInHierarchy();
+        const bool locked =
+            hand && hand->Now_Roll_Out && hand->Card_rool_out && !hand->Card_rool_out->object().activeInHierarchy();
         if (live && farthest < 0.5f) ++(locked ? result.lockedMinutes : result.standStills);
     }
     for (const auto& line : h.log()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
