@@ -474,7 +474,9 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
         if (use == Use::OnEnemy)
             dragTo_ = engine::Canvas::worldToScreen(engine(), target->transform().position());
         else if (use == Use::Bin)
-            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({120, 120}));
+            // The bin is the screen's lower-left corner up to 300 by 600 pixels of the reference
+            // screen; lower than the fan's cards would pull the card below its cancel line.
+            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({150, 300}));
         else
             dragTo_ = engine::Canvas::canvasToScreen(engine(), {0, 150});
         dragFrame_ = 0;

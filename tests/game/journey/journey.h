@@ -102,7 +102,11 @@ public:
     /// A thumb on the stick, pushed all the way in a direction, for a while.
     void push(Vec2 direction, double seconds) {
         engine::SceneObject* s = stick();
-        ASSERT_TRUE(touchable(s)) << "the stick cannot be touched" << (s ? s->name() : "none") << " hit " << (s && e.events().raycast(centre(*s)) ? e.events().raycast(centre(*s))->object().name() : "none") << " floor " << run()->Now_Level << " die " << run()->Die_End;
+        ASSERT_TRUE(touchable(s)) << "the stick cannot be touched" << (s ? s->name() : "none") << " hit "
+                                  << (s && e.events().raycast(centre(*s))
+                                          ? e.events().raycast(centre(*s))->object().name()
+                                          : "none")
+                                  << " floor " << run()->Now_Level << " die " << run()->Die_End;
         const Vec2 at = centre(*s);
         const Vec2 reach{engine::RectTransform::of(*s).size.x * 0.5f * engine::Canvas::scaleFactor(e), 0};
         e.input().pointerDown(kStickFinger, at);
@@ -123,6 +127,10 @@ public:
         }
     }
 
+    /// Where the last dragged card's middle was on the screen as it was let go (the screen's
+    /// edge holds a card a little in from where the finger is).
+    Vec2 letGoAt{};
+
     /// Down on a card, up in steps to a screen point, a moment held there, and let go.
     void dragCard(const engine::SceneObject& card, Vec2 to) {
         const Vec2 from = centre(card);
@@ -133,17 +141,17 @@ public:
             h.frames(1);
         }
         h.frames(4);
+        letGoAt = centre(card);
         e.input().pointerUp(kCardFinger, to);
         h.frames(1);
     }
 
-    /// The bin in the lower-left corner, where a card is thrown away.
-    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({120, 120})); }
+    /// The bin in the lower-left corner (up to 300 by 600 reference pixels), where a card is
+    /// thrown away; above the fan's cancel line.
+    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({150, 300})); }
 
     /// The hand is out and its toggle has gone: the player can no longer roll it in.
-    static bool handLocked() {
-        return hand() && hand()->Now_Roll_Out && !(toggle() && toggle()->activeInHierarchy());
-    }
+    static bool handLocked() { return hand() && hand()->Now_Roll_Out && !(toggle() && toggle()->activeInHierarchy()); }
     /// The movement and fight controls are gone while the hand is not out.
     static bool controlsLocked() {
         return hand() && !hand()->Now_Roll_Out && view() && view()->Att && !view()->Att->activeInHierarchy() &&
@@ -152,15 +160,18 @@ public:
 
     /// What a player sees while the run goes on: the stick, the attack button (or the aim
     /// stick of a ranged weapon), the sprint button, the hand's toggle and pause can all be
-    /// touched, and the world runs at `worldScale` with the hero at full speed.
-    void expectPlaying(const std::string& step, float worldScale = 1) {
+    /// touched, and the world runs at `worldScale` with the hero at full speed. A caller that
+    /// has noted the toggle's absence already leaves it out.
+    void expectPlaying(const std::string& step, float worldScale = 1, bool withToggle = true) {
         SCOPED_TRACE(step);
         ASSERT_NE(view(), nullptr);
         EXPECT_TRUE(touchable(stick())) << "the stick";
         const bool ranged = view()->Bow_Att_Joy && view()->Bow_Att_Joy->activeInHierarchy();
         EXPECT_TRUE(ranged ? touchable(view()->Bow_Att_Joy.get()) : touchable(view()->Att.get())) << "attack";
         EXPECT_TRUE(touchable(view()->Move_Supper.get())) << "sprint";
-        EXPECT_TRUE(touchable(toggle())) << "the hand's toggle";
+        if (withToggle) {
+            EXPECT_TRUE(touchable(toggle())) << "the hand's toggle";
+        }
         EXPECT_TRUE(view()->Stop_Button && touchable(&view()->Stop_Button->object())) << "pause";
         EXPECT_FALSE(hand()->Now_Roll_Out);
         EXPECT_FLOAT_EQ(e.worldClock().timeScale, worldScale);
