@@ -124,6 +124,7 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) {
         // The bot plays on through restarts: its tally covers every run it played.
         summary.deaths = bot->deaths;
+        summary.bestFloor = bot->bestFloor;
         summary.kills += bot->earlierKills;
         summary.cardsUsed += bot->earlierCards;
     }

@@ -1,5 +1,6 @@
 #include "app/run_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ std::string toJsonLine(const RunSummary& s) {
     j["scene"] = s.scene;
     j["seed"] = s.seed;
     j["floor"] = s.floor;
+    j["best_floor"] = std::max(s.bestFloor, s.floor);
     j["kills"] = s.kills;
     j["cards_used"] = s.cardsUsed;
     j["deaths"] = s.deaths;

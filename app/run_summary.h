@@ -12,6 +12,8 @@ struct RunSummary {
     std::uint64_t seed = 0;
     // The run's own figures; a scene without a run leaves them at 0.
     int floor = 0;
+    /// The highest floor of every run the autoplay bot played (the floor without it).
+    int bestFloor = 0;
     int kills = 0;
     int cardsUsed = 0;
     int deaths = 0;

@@ -247,6 +247,22 @@ const ArtClip* ArtSet::findClip(const std::string& name) const {
     return it == clipIndex_.end() ? nullptr : &clips_[it->second];
 }
 
+void ArtSet::noteMissing(const std::string& name) const {
+    if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) missing_.push_back(name);
+}
+
+SpriteRef ArtSet::spriteOr(const std::string& name, int width, int height) const {
+    if (const ArtSprite* s = find(name)) return s->model;
+    noteMissing(name);
+    return makeSprite(name, width, height);
+}
+
+std::shared_ptr<AnimationClip> ArtSet::clipOrNull(const std::string& name) const {
+    if (findClip(name)) return clip(name);
+    noteMissing(name);
+    return nullptr;
+}
+
 std::shared_ptr<AnimationClip> ArtSet::clip(const std::string& name) const {
     const ArtClip* c = findClip(name);
     if (!c) throw std::out_of_range("no clip named '" + name + "' in the art");

@@ -59,6 +59,15 @@ public:
     std::shared_ptr<AnimationClip> clip(const std::string& name) const;
     const ArtClip* findClip(const std::string& name) const;
 
+    /// The sprite, or a named placeholder of the given size when the set holds no such name.
+    /// A name it lacks is noted in missing(): a scene dressed in it shows a placeholder.
+    SpriteRef spriteOr(const std::string& name, int width = 16, int height = 16) const;
+    /// A new clip, or null when the set holds no such clip (noted in missing()).
+    std::shared_ptr<AnimationClip> clipOrNull(const std::string& name) const;
+    /// The names spriteOr and clipOrNull were asked for and did not find, each once, in
+    /// the order first asked.
+    const std::vector<std::string>& missing() const { return missing_; }
+
     /// In definition order (files by name, then top to bottom).
     const std::vector<ArtSprite>& sprites() const { return sprites_; }
     const std::vector<ArtClip>& clips() const { return clips_; }
@@ -70,6 +79,9 @@ private:
     std::map<std::string, std::size_t> spriteIndex_;
     std::vector<ArtClip> clips_;
     std::map<std::string, std::size_t> clipIndex_;
+    // A record of what was asked, not of the art: scenes are dressed on the main thread.
+    mutable std::vector<std::string> missing_;
+    void noteMissing(const std::string& name) const;
 };
 
 }  // namespace engine

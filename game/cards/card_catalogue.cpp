@@ -160,7 +160,7 @@ std::vector<engine::SpriteRef> Card_Catalogue::defaultImages(const engine::ArtSe
     for (const CardEntry& entry : kCards) {
         const std::string name = entry.picture;
         images[static_cast<std::size_t>(imageSlot(entry.card))] =
-            art && art->has(name) ? art->sprite(name) : engine::makeSprite(name, 20, 20);
+            art ? art->spriteOr(name, 20, 20) : engine::makeSprite(name, 20, 20);
     }
     return images;
 }

@@ -11,6 +11,9 @@
 #include "engine/services/main_thread_queue.h"
 #include "engine/services/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card.h"
@@ -57,6 +60,17 @@ constexpr float kAdvertPatience = 20.0f; // a requested advert loads and plays w
 constexpr float kTrapReach = 1.15f;      // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;    // hazards are given this much more room on the way
 
+// Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
+constexpr int kStickFinger = 7;
+constexpr int kTapFinger = 8;
+constexpr int kCardFinger = 9;
+constexpr float kStickDeadZone = 0.05f;  // a push this small lifts the finger
+constexpr int kAnswerFrames = 6;         // a control answers a tap within these frames
+constexpr float kRimPush = 0.3f;         // the least push out of a danger the hero stands in
+constexpr float kStallAfter = 3.0f;      // seconds without getting nearer the goal
+constexpr float kWaypointStep = 2.2f;
+constexpr Vec2 kRoomMin{-5.0f, -2.5f}, kRoomMax{4.3f, 1.8f};  // where the hero can stand
+
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
 bool playing(const engine::SceneObject& o, const char* state) {
@@ -82,7 +96,7 @@ void AutoplayBot::playEndPanel(Game_Manger& run) {
     // An advert on screen: watch it to the end, then close it for the reward.
     if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
         close && close->activeInHierarchy()) {
-        if (auto* button = close->get<engine::Button>()) button->press();
+        tap(close);
         return;
     }
     if (engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
@@ -93,20 +107,12 @@ void AutoplayBot::playEndPanel(Game_Manger& run) {
     if (!panel) return;
     // The first death of a run is revived through the advert; later ones start over.
     const bool firstDeath = panel->Ad_Num >= Draw_card_Manger::kRevivesPerRun;
-    if (firstDeath && !reviveAsked_ && panel->Ad_Contiune && panel->Ad_Contiune->interactable()) {
+    if (firstDeath && !reviveAsked_ && panel->Ad_Contiune && tap(&panel->Ad_Contiune->object())) {
         reviveAsked_ = true;
-        panel->Ad_Contiune->press();
         return;
     }
     if (reviveAsked_ && endWait_ < kEndPanelWatch + kAdvertPatience) return;
-    if (panel->Restart) {
-        if (Total::total) {
-            earlierKills += Total::total->Emeny_num;
-            earlierCards += Total::total->Card_num;
-        }
-        panel->Restart->press();
-        endWait_ = -kEndPanelWatch;  // once: the new run loads at the end of the frame
-    }
+    if (panel->Restart && tap(&panel->Restart->object())) endWait_ = -kEndPanelWatch;  // once
 }
 
 void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
@@ -211,14 +217,101 @@ Vec2 AutoplayBot::dangerPush(Vec2 me, float margin, bool& inside, bool& sprint) 
             sprint = sprint || d.sprint;
         }
         const Vec2 dir = dist > 1e-4f ? away * (1 / dist) : Vec2{0, 1};
-        push = push + dir * ((reach - dist) / reach);
+        // Inside, a danger pushes at least this hard: on its rim the closeness weight
+        // alone fades to nothing, and the hero stood there for good.
+        const float weight = (reach - dist) / reach;
+        push = push + dir * (dist < d.radius ? std::max(weight, kRimPush) : weight);
     }
     return push;
 }
 
+void AutoplayBot::post(engine::PointerEvent::Type type, int finger, Vec2 at) {
+    // Fed at the start of the next frame, before the interface reads the input, as the
+    // window's events are.
+    engine::Input* input = &engine().input();
+    engine().mainThread().post([input, type, finger, at] {
+        switch (type) {
+            case engine::PointerEvent::Type::Down: input->pointerDown(finger, at); break;
+            case engine::PointerEvent::Type::Move: input->pointerMove(finger, at); break;
+            case engine::PointerEvent::Type::Up: input->pointerUp(finger, at); break;
+        }
+    });
+}
+
+namespace {
+/// The middle of a widget, in screen pixels.
+Vec2 centreOf(const engine::SceneObject& o) {
+    const auto* rect = o.get<engine::RectTransform>();
+    if (!rect) return {};
+    Vec2 sum{};
+    for (const Vec2 corner : rect->canvasCorners()) sum = sum + corner;
+    return sum * 0.25f;
+}
+
+bool within(const engine::SceneObject* o, const engine::SceneObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+}  // namespace
+
+bool AutoplayBot::touchable(const engine::SceneObject* control) const {
+    if (!control || !control->activeInHierarchy() || control->destroyPending()) return false;
+    if (const auto* button = control->get<engine::Button>(); button && !button->interactable()) return false;
+    // What a finger at its middle would touch: the control, or a panel over it.
+    const Vec2 at = engine::Canvas::canvasToScreen(engine(), centreOf(*control));
+    const engine::Graphic* hit = engine().events().raycast(at);
+    return hit && within(&hit->object(), *control);
+}
+
+bool AutoplayBot::tap(const engine::SceneObject* control) {
+    if (tapDown_ || !touchable(control)) return false;
+    tapAt_ = engine::Canvas::canvasToScreen(engine(), centreOf(*control));
+    post(engine::PointerEvent::Type::Down, kTapFinger, tapAt_);
+    tapDown_ = true;  // lifted on the next frame
+    return true;
+}
+
+void AutoplayBot::liftStick() {
+    if (!stickDown_) return;
+    post(engine::PointerEvent::Type::Up, kStickFinger, stickAt_);
+    stickDown_ = false;
+    stickHeld_ = {};
+}
+
 void AutoplayBot::steer(Vec2 direction) {
+    View_manger* view = View_manger::Instace;
     const float length = direction.length();
-    engine().input().setStick(length > 1 ? direction / length : direction);
+    if (!view || length < kStickDeadZone) {
+        liftStick();
+        return;
+    }
+    // The stick in use is the one that shows: the fixed ring, or the floating stick's area.
+    engine::SceneObject* stick = nullptr;
+    for (engine::SceneObject* o : {view->Fix_Joy.get(), view->Joy.get()})
+        if (o && o->activeInHierarchy()) stick = o;
+    auto* joystick = stick ? stick->get<engine::Joystick>() : nullptr;
+    if (stickDown_ && (!joystick || stick != stickHeld_.get() || !joystick->held())) {
+        // The stick went away under the finger (the hand hides it) or never took the touch.
+        liftStick();
+        return;
+    }
+    if (!stickDown_) {
+        if (!joystick || !touchable(stick)) return;
+        stickCentre_ = centreOf(*stick);
+        stickAt_ = engine::Canvas::canvasToScreen(engine(), stickCentre_);
+        post(engine::PointerEvent::Type::Down, kStickFinger, stickAt_);
+        stickDown_ = true;
+        stickHeld_ = stick;
+    }
+    // Pushed most of the way to the ring's edge: the stick reads the share of its radius.
+    const engine::RectTransform& ring = joystick->base ? *joystick->base : engine::RectTransform::of(*stick);
+    const float radius = ring.size.x * 0.5f;
+    const Vec2 unit = length > 1 ? direction / length : direction;
+    const Vec2 at = engine::Canvas::canvasToScreen(engine(), stickCentre_ + unit * radius);
+    if ((at - stickAt_).length() < 0.5f) return;
+    stickAt_ = at;
+    post(engine::PointerEvent::Type::Move, kStickFinger, at);
 }
 
 bool AutoplayBot::pressKeyPanel() {
@@ -231,8 +324,47 @@ bool AutoplayBot::pressKeyPanel() {
     Key_Show* panel = keyPanel_.get();
     if (!panel || !panel->yes || !panel->object().activeInHierarchy() || panel->transform().localScale().x < 0.99f)
         return false;
-    panel->yes->press();
+    steer({});
+    tap(&panel->yes->object());
     return true;
+}
+
+Vec2 AutoplayBot::pastStall(Vec2 goal, Vec2 me) {
+    // Two traps either side of the way hold the hero on their rims, each push undoing the
+    // other: he moves all the time and gets nowhere.
+    const float dt = engine().time().deltaTime;
+    const float distance = (goal - me).length();
+    if ((goal - watchedGoal_).length() > 0.5f) {
+        watchedGoal_ = goal;
+        bestDistance_ = distance;
+        stallTime_ = 0;
+    } else if (distance < bestDistance_ - 0.2f) {
+        bestDistance_ = distance;
+        stallTime_ = 0;
+        stalls_ = 0;
+    } else {
+        stallTime_ += dt;
+    }
+    if (bypassTime_ > 0) {
+        bypassTime_ -= dt;
+        return crossing_ ? goal : waypoint_;
+    }
+    crossing_ = false;
+    if (stallTime_ < kStallAfter || distance < 0.5f) return goal;
+    stallTime_ = 0;
+    bestDistance_ = distance;
+    // First round them by the side, then, if that fails too, across.
+    if (++stalls_ % 2 == 1) {
+        const Vec2 along = (goal - me) * (1 / distance);
+        const Vec2 across = engine().random().range(0, 2) == 0 ? Vec2{-along.y, along.x} : Vec2{along.y, -along.x};
+        waypoint_ = me + across * kWaypointStep;
+        waypoint_ = {std::clamp(waypoint_.x, kRoomMin.x, kRoomMax.x), std::clamp(waypoint_.y, kRoomMin.y, kRoomMax.y)};
+        bypassTime_ = 1.5f;
+        return waypoint_;
+    }
+    crossing_ = true;
+    bypassTime_ = 1.2f;
+    return goal;
 }
 
 Vec2 AutoplayBot::unstick(Vec2 wanted, Vec2 heroPosition) {
@@ -259,11 +391,11 @@ Vec2 AutoplayBot::unstick(Vec2 wanted, Vec2 heroPosition) {
 }
 
 namespace {
-constexpr int kBotPointer = 7;          // a finger of its own, apart from the mouse
 constexpr int kDragSteps = 12;
 constexpr int kHoldFrames = 4;
 constexpr float kHandEvery = 2.5f;     // seconds between looks at the hand
 constexpr float kSettle = 0.9f;        // a played card fades and the fan closes its gap
+constexpr double kRefusedFor = 20;     // seconds before a card that came back is tried again
 
 enum class Use { Keep, Anywhere, OnEnemy, Bin };
 
@@ -304,11 +436,17 @@ std::vector<engine::SceneObject*> foes(const engine::Engine& e) {
 }
 }  // namespace
 
+bool AutoplayBot::refused(Card_Ctrl kind) const {
+    const auto it = refusedUntil_.find(static_cast<int>(kind));
+    return it != refusedUntil_.end() && engine().time().realtimeSinceStartup < it->second;
+}
+
 bool AutoplayBot::worthPlaying(const Card_Manger& hand) const {
     const bool enemies = !foes(engine()).empty();
     const int health = Player::Instace ? Player::Instace->Heath : 0;
     for (const auto& ref : hand.Cards)
-        if (const Card* card = ref ? ref->get<Card>() : nullptr; card && useOf(card->card_Catrl, health, enemies) != Use::Keep)
+        if (const Card* card = ref ? ref->get<Card>() : nullptr;
+            card && !refused(card->card_Catrl) && useOf(card->card_Catrl, health, enemies) != Use::Keep)
             return true;
     return false;
 }
@@ -329,12 +467,16 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
         const Card* card = cardObject ? cardObject->get<Card>() : nullptr;
         if (!card) continue;
         const Use use = useOf(card->card_Catrl, hero->Heath, target != nullptr);
-        if (use == Use::Keep) continue;
+        if (use == Use::Keep || refused(card->card_Catrl)) continue;
+        dragKind_ = card->card_Catrl;
+        usedBefore_ = Total::total ? Total::total->Card_num : 0;
         dragFrom_ = engine::Canvas::canvasToScreen(engine(), engine::RectTransform::of(*cardObject).canvasPosition());
         if (use == Use::OnEnemy)
             dragTo_ = engine::Canvas::worldToScreen(engine(), target->transform().position());
         else if (use == Use::Bin)
-            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({120, 120}));
+            // The bin is the screen's lower-left corner up to 300 by 600 pixels of the reference
+            // screen; lower than the fan's cards would pull the card below its cancel line.
+            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({150, 300}));
         else
             dragTo_ = engine::Canvas::canvasToScreen(engine(), {0, 150});
         dragFrame_ = 0;
@@ -346,22 +488,30 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
 bool AutoplayBot::playCards() {
     Card_Manger* hand = Card_Manger::Instance;
     if (!hand || !hand->Card_rool_out) return false;
-    engine::Input& input = engine().input();
     handWait_ -= engine().time().unscaledDeltaTime;
     switch (handPhase_) {
         case HandPhase::Idle:
             if (handWait_ > 0 || hand->Cards.empty() || !hand->New_Cardslist.empty() || hand->Now_Roll_Out ||
                 !hand->Cando_Button || !worthPlaying(*hand))
                 return false;
-            handWait_ = kHandEvery;
             steer({});
-            hand->Card_rool_out->press();
+            if (!tap(&hand->Card_rool_out->object())) return false;
+            handWait_ = kHandEvery;
             handPhase_ = HandPhase::Opening;
+            openFrames_ = 0;
             dragsThisTime_ = 0;
             return true;
         case HandPhase::Opening:
         case HandPhase::Settling:
             if (handPhase_ == HandPhase::Settling && handWait_ > 0) return true;
+            if (handPhase_ == HandPhase::Settling && Total::total && Total::total->Card_num == usedBefore_) {
+                // It came back to the hand: not that card again for a while, or the bot
+                // would spend the run in slowed time offering it.
+                refusedUntil_[static_cast<int>(dragKind_)] = engine().time().realtimeSinceStartup + kRefusedFor;
+            }
+            // The tap lands a frame after it is made; a hand that has not opened by then
+            // never took it.
+            if (handPhase_ == HandPhase::Opening && !hand->Now_Roll_Out && ++openFrames_ < kAnswerFrames) return true;
             if (!hand->Now_Roll_Out) {  // rolled back in by itself (the last card went)
                 handPhase_ = HandPhase::Idle;
                 handWait_ = kHandEvery;
@@ -373,23 +523,20 @@ bool AutoplayBot::playCards() {
                 ++dragsThisTime_;
                 handPhase_ = HandPhase::Dragging;
             } else {
-                hand->Card_rool_out->press();
+                tap(&hand->Card_rool_out->object());
                 handPhase_ = HandPhase::Closing;
                 handWait_ = 0.5f;
             }
             return true;
         case HandPhase::Dragging: {
-            // The finger's moves reach the interface at the start of the next frame, as a
-            // real finger's do (input is read before the interface handles it).
-            engine::Input* in = &input;
             const Vec2 from = dragFrom_, to = dragTo_;
             if (dragFrame_ == 0) {
-                engine().mainThread().post([in, from] { in->pointerDown(kBotPointer, from); });
+                post(engine::PointerEvent::Type::Down, kCardFinger, from);
             } else if (dragFrame_ <= kDragSteps) {
-                const Vec2 at = from + (to - from) * (static_cast<float>(dragFrame_) / kDragSteps);
-                engine().mainThread().post([in, at] { in->pointerMove(kBotPointer, at); });
+                post(engine::PointerEvent::Type::Move, kCardFinger,
+                     from + (to - from) * (static_cast<float>(dragFrame_) / kDragSteps));
             } else if (dragFrame_ == kDragSteps + kHoldFrames) {
-                engine().mainThread().post([in, to] { in->pointerUp(kBotPointer, to); });
+                post(engine::PointerEvent::Type::Up, kCardFinger, to);
                 handPhase_ = HandPhase::Settling;
                 handWait_ = kSettle;
             }
@@ -398,7 +545,7 @@ bool AutoplayBot::playCards() {
         }
         case HandPhase::Closing:
             if (hand->Now_Roll_Out && hand->Cando_Button && handWait_ <= 0) {
-                hand->Card_rool_out->press();  // the toggle may have been hidden a moment: ask again
+                tap(&hand->Card_rool_out->object());  // the toggle may have been hidden a moment: again
                 handWait_ = 0.5f;
             }
             if (hand->Now_Roll_Out || !hand->Cando_Button) return true;
@@ -410,6 +557,22 @@ bool AutoplayBot::playCards() {
 }
 
 void AutoplayBot::update() {
+    if (tapDown_) {
+        post(engine::PointerEvent::Type::Up, kTapFinger, tapAt_);
+        tapDown_ = false;
+    }
+    // A run it restarted: the one before counts in its tally.
+    if (Total* now = Total::total; now != tally_.get()) {
+        if (tally_.get() == nullptr && now) {
+            earlierKills += lastKills_;
+            earlierCards += lastCards_;
+        }
+        tally_ = now;
+    }
+    if (tally_) {
+        lastKills_ = tally_->Emeny_num;
+        lastCards_ = tally_->Card_num;
+    }
     Game_Manger* run = Game_Manger::game_Manger;
     Player* hero = Player::Instace;
     const bool ended = run && run->Die_End;
@@ -427,9 +590,8 @@ void AutoplayBot::update() {
     if (!run || !hero) {
         steer({});
         // On the title screen: start a run.
-        if (auto* title = engine().findObjectOfType<TitleScreen>(); title && title->Start_Game &&
-                                                                      title->Start_Game->interactable())
-            title->Start_Game->press();
+        if (auto* title = engine().findObjectOfType<TitleScreen>(); title && title->Start_Game)
+            tap(&title->Start_Game->object());
         return;
     }
     bestFloor = std::max(bestFloor, run->Now_Level);
@@ -480,37 +642,40 @@ void AutoplayBot::update() {
     else if (nearest)
         goal = enemyAt + Vec2{side * kStandOff, 0};
 
+    // Kept from the goal for long: by a waypoint to the side, or straight across the traps.
+    const Vec2 wanted = pastStall(goal, me);
+    if (crossing_)
+        std::erase_if(dangers_, [](const Danger& d) { return !d.sprint; });
+
     // Standing in a trap's reach, a lit fuse's or a charge's: out before anything else,
     // sliding round toward the goal rather than back and forth across the edge.
     bool inDanger = false, flee = false;
     const Vec2 push = dangerPush(me, 0, inDanger, flee);
     if (inDanger) {
-        if (flee && view && view->Can_Jump && view->Move_button) view->Move_button->press();
-        steer(unstick(slideOut(push, goal - me), me));
+        if (flee && view && view->Can_Jump) tap(view->Move_Supper.get());
+        steer(unstick(slideOut(push, wanted - me), me));
         return;
     }
 
     if (!ladderUp && nearest) {
         // Hurt and crowded: sprint away from the nearest enemy.
-        if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && view->Move_button) {
+        if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && touchable(view->Move_Supper.get())) {
             steer(me - enemyAt);
-            view->Move_button->press();
+            tap(view->Move_Supper.get());
             return;
         }
         const float dx = std::abs(enemyAt.x - me.x);
         const float dy = std::abs(enemyAt.y - me.y);
         if (dx < kBladeAhead && dy < kBladeAbove) {
+            stallTime_ = 0;  // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
-            if (attackWait_ <= 0 && view && view->Att_button) {
-                view->Att_button->press();
-                attackWait_ = kAttackEvery;
-            }
+            if (attackWait_ <= 0 && view && tap(view->Att.get())) attackWait_ = kAttackEvery;
             return;
         }
     }
     bool nearDanger = false, unused = false;
     const Vec2 caution = dangerPush(me, kPathCaution, nearDanger, unused);
-    steer(unstick((goal - me) * 2.5f + caution * 3.0f, me));
+    steer(unstick((wanted - me) * 2.5f + caution * 3.0f, me));
 }
 
 }  // namespace ladderfall

@@ -1,10 +1,14 @@
 #pragma once
-// The autoplay bot: plays the run through the same controls a player has. It steers with
-// the input's stick (which the movement joystick follows), presses the attack and sprint
-// buttons, walks to the nearest enemy, attacks it, sprints out of a crowd when hurt,
-// takes the ladder and confirms the key panel. It exists for soak tests, benchmarks and
-// a demo; it decides from what is on screen and draws on the game's random numbers only
-// to get unstuck, so a seeded run replays exactly.
+// The autoplay bot: plays the run as a player on a phone does. It looks at the screen (the
+// scene's widgets, enemies and cards where they stand) and acts only with fingers: one
+// holds the movement stick, one taps the buttons (attack, sprint, the hand's toggle, the
+// panels' buttons) and one drags the cards. Every touch reaches the game as the window's
+// events do, through the engine's input at the start of the next frame, so a control that
+// a player cannot touch is one the bot cannot touch either. It walks to the nearest enemy,
+// attacks it, sprints out of a crowd when hurt, takes the ladder and confirms the key
+// panel. It exists for soak tests, benchmarks and a demo; it decides from what is on
+// screen and draws on the game's random numbers only to get unstuck, so a seeded run
+// replays exactly.
 
 #include <unordered_map>
 #include <vector>
@@ -12,12 +16,15 @@
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "game/persistence/save_enums.h"
 
 namespace ladderfall {
 
 class Game_Manger;
 class Key_Show;
 class Card_Manger;
+class Total;
 
 class AutoplayBot : public engine::Component {
 public:
@@ -44,9 +51,36 @@ private:
     bool playCards();
     bool startDrag(Card_Manger& hand);
     bool worthPlaying(const Card_Manger& hand) const;
+    bool refused(Card_Ctrl kind) const;
+    Card_Ctrl dragKind_{};
+    int usedBefore_ = 0;
+    std::unordered_map<int, double> refusedUntil_;  // by card kind, in real seconds
     void steer(engine::Vec2 direction);
     bool pressKeyPanel();
+
+    // The fingers. A tap goes down on a control this frame and up the next; it is only
+    // made on a control that shows and is not covered where the finger lands.
+    bool touchable(const engine::SceneObject* control) const;
+    bool tap(const engine::SceneObject* control);
+    void liftStick();
+    void post(engine::PointerEvent::Type type, int finger, engine::Vec2 at);
+    bool tapDown_ = false;
+    engine::Vec2 tapAt_{};
+    bool stickDown_ = false;
+    engine::Ref<engine::SceneObject> stickHeld_;  // the stick the finger went down on
+    engine::Vec2 stickCentre_{}, stickAt_{};
+    int openFrames_ = 0;
+    // The run being played, and its tally as last seen (its object is gone once a restart
+    // has loaded the next).
+    engine::Ref<Total> tally_;
+    int lastKills_ = 0, lastCards_ = 0;
     engine::Vec2 unstick(engine::Vec2 wanted, engine::Vec2 heroPosition);
+    /// Where to head for now: the goal, or a way round when it has come no nearer for long.
+    engine::Vec2 pastStall(engine::Vec2 goal, engine::Vec2 me);
+    engine::Vec2 watchedGoal_{}, waypoint_{};
+    float bestDistance_ = 0, stallTime_ = 0, bypassTime_ = 0;
+    int stalls_ = 0;
+    bool crossing_ = false;  // walking straight over the traps
 
     // Places to keep away from this frame: traps, thrown things, lit fuses, charges.
     struct Danger {

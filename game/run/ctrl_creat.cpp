@@ -113,8 +113,12 @@ void Ctrl_Creat::Creat_map() {
     if (among(kEncounterFloors, n) && engine().random().range(0, 100) <= 35) {
         Can_DoIt = false;
         engine().log().write("执行这个了？？");
-        if (TeShuRoom::instance) TeShuRoom::instance->StartTeshuRoom();
         isTeshuRoom = true;
+        // The arena takes the hero away; a scene without one fights the encounter here.
+        if (TeShuRoom::instance)
+            TeShuRoom::instance->StartTeshuRoom();
+        else
+            placement_ = start(encounter());
         return;
     }
 
@@ -301,6 +305,16 @@ void Ctrl_Creat::Find_Defet(int type, engine::SceneObject& enemy) {
     }
 }
 
+engine::Sequence Ctrl_Creat::encounter() {
+    // A scene without the arena fights the encounter in the main room, on the arena's
+    // timeline: 1 s to start, the 2 s glide, the banner's 1.8 s, then 0.5 s to the six enemies.
+    co_await engine::wait(1 + 2);
+    ShowNowLevelText("遭遇战");
+    co_await engine::wait(1.8f + 0.5f);
+    placement_ = {};
+    TeshuRoom();
+}
+
 void Ctrl_Creat::TeshuRoom() {
     engine().log().write("生成");
     map_list = {};
@@ -316,6 +330,9 @@ void Ctrl_Creat::TeshuRoom() {
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
         }
     }
+    if (points.empty())  // no arena in the scene: the main room's own slots
+        for (const auto& slot : Pos)
+            if (slot) points.push_back(slot.get());
     engine::Random& random = engine().random();
     const int type = kEncounterTypes[static_cast<std::size_t>(random.range(0, static_cast<int>(kEncounterTypes.size())))];
     for (int k = 0; k < kEncounterSize && !points.empty(); ++k) {
@@ -366,8 +383,10 @@ void Ctrl_Creat::update() {
             TeShuRoom::instance->backZhuRoom();
             return;
         }
-        // An encounter without its arena ends where it was fought.
+        // Fought in the main room, the encounter ends at once and the ladder rises next frame.
         isTeshuRoom = false;
+        ShowNowLevelText("清除完成");
+        return;
     }
     if (GO_Next::Go_next) GO_Next::Go_next->DoTizi();
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     engine::Sequence firstFloor();
+    engine::Sequence encounter();
     void showBanner(const std::string& text, engine::Vec3 scale);
     void switchTrapOn(engine::Ref<engine::SceneObject>& slot, int from, int to);
     void placeEnemy(int type, std::size_t slotIndex, bool keepSlot);

@@ -40,6 +40,8 @@ void Scane_Mess::onStart() {
     card1 = init_cards_save.card1;
     card2 = init_cards_save.card2;
     card3 = init_cards_save.card3;
+    // A damaged collection file is set aside by the store and reads as a fresh
+    // installation's collection, so the run always has a drop pool.
     if (save) card_type_list = save->load();
     // The hub's collection loads these again; reading them here too means a scene entered
     // without the hub never shows, or stores back, a purse of 0 over the real one.

@@ -332,8 +332,8 @@ Hero buildHero(Engine& e) {
     shield.setActive(false);
     player.Dun = &shield;
 
-    SceneObject& bow = spriteObject(e, "Bow_obj", "weapon/bow", {0.2f, 0, 0}, kWeaponOrder, &h);
-    bow.add<Animator>(rangedController("weapon/bow", 3));
+    SceneObject& bow = spriteObject(e, "Bow_obj", "weapon/bow/0", {0.2f, 0, 0}, kWeaponOrder, &h);
+    bow.add<Animator>(rangedController("weapon/bow/0", 3));
     auto& b = bow.add<Bow>();
     b.We_type = Weaspon_Far_Type::Gong;
     b.targetLayer = layers::bit(layers::kEmeny);
@@ -420,7 +420,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     aim.object().setActive(false);
     view.Bow_Att_Joy = &aim.object();
     view.bow = &aim;
-    view.far_sp = {artSprite("weapon/bow"), artSprite("weapon/staff")};
+    view.far_sp = {artSprite("weapon/bow/0"), artSprite("weapon/staff")};
 
     // Health and floor, top left. Both rest at the size their pulse returns to, so a hit or
     // a new floor leaves them as they were.

@@ -5,12 +5,13 @@
 namespace ladderfall {
 
 engine::SpriteRef artSprite(const std::string& name) {
-    if (const engine::ArtSet* art = engine::ArtSet::shared(); art && art->has(name)) return art->sprite(name);
+    if (const engine::ArtSet* art = engine::ArtSet::shared()) return art->spriteOr(name);
     return engine::makeSprite(name);
 }
 
 std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fallbackLength, bool loop) {
-    if (const engine::ArtSet* art = engine::ArtSet::shared(); art && art->findClip(name)) return art->clip(name);
+    if (const engine::ArtSet* art = engine::ArtSet::shared())
+        if (auto clip = art->clipOrNull(name)) return clip;
     return std::make_shared<engine::AnimationClip>(name, fallbackLength, loop);
 }
 

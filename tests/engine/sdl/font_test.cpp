@@ -38,7 +38,7 @@ TEST(Font, TheSystemsChineseFontIsFoundAndMeasuresChineseWide) {
         font = FontFinder::find("");
     } catch (const FontNotFound& e) {
         EXPECT_NE(std::string(e.what()).find("fonts-wqy-microhei"), std::string::npos) << e.what();
-        GTEST_SKIP() << "no Chinese font on this machine";
+        LADDERFALL_NO_FONT();
     }
     auto window = test_support::offscreenWindow(64, 64);
     GlyphCache glyphs(window->sdlRenderer(), *font);

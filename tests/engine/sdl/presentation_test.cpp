@@ -1,6 +1,8 @@
 // The desktop front as a whole, on the offscreen video driver: F11, closing, screenshots.
 #include <gtest/gtest.h>
 
+#include "offscreen.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -23,7 +25,7 @@ struct Front : ::testing::Test {
         try {
             sdl::FontFinder::find("");
         } catch (const sdl::FontNotFound&) {
-            GTEST_SKIP() << "no Chinese font on this machine (Debian's fonts-wqy-microhei has one)";
+            LADDERFALL_NO_FONT();
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

@@ -130,7 +130,7 @@ TEST_F(Frame, InterfaceImagesFillAndButtonsShowTheirPressedLook) {
 }
 
 TEST_F(Frame, ChineseTextIsDrawnInItsRectangle) {
-    if (!renderer->glyphs()) GTEST_SKIP() << "no Chinese font on this machine (Debian's fonts-wqy-microhei has one)";
+    if (!renderer->glyphs()) LADDERFALL_NO_FONT();
     SceneObject& canvas = engine.create("Canvas");
     canvas.add<Canvas>();
     SceneObject& line = engine.create("Line", &canvas);

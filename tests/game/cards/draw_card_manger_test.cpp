@@ -94,16 +94,19 @@ TEST(Draw_card_Manger, TheFloorDecidesWhatCanBeWon) {
         std::vector<int> draws;
         Card_Ctrl won;
         std::vector<Card_Ctrl> epicList;  // the run's own epic list; empty: the catalogue's
+        const char* label;                // the badge of a new card; luck and devil cards have none
     };
     const Case cases[] = {
-        {20, {1}, Att_Super, {}},         // up to floor 20 any kind 2-26 ...
-        {20, {19}, Luck_sanye, {}},       // ... the clover ...
-        {20, {20}, devil, {}},            // ... and the devil's cards included
-        {20, {26, 25}, BuWen_Shiji, {}},  // the empty kind draws again among the real ones
-        {21, {7, 0}, Att_Super, {}},      // from 21: rare, or epic 2 times in 10
-        {21, {8, 0}, Iron_Axe, {}},      {30, {8, 0}, FaZhang, {FaZhang}},
-        {50, {8, 0}, Iron_Axe, {}},      {51, {4, 0}, Iron_Axe, {}},  // past 50 epic 6 times in 10
-        {51, {3, 0}, Att_Super, {}},
+        {20, {1}, Att_Super, {}, "稀有"},         // up to floor 20 any kind 2-26 ...
+        {20, {19}, Luck_sanye, {}, ""},           // ... the clover ...
+        {20, {20}, devil, {}, ""},                // ... and the devil's cards included
+        {20, {26, 25}, BuWen_Shiji, {}, "稀有"},  // the empty kind draws again among the real ones
+        {21, {7, 0}, Att_Super, {}, "稀有"},      // from 21: rare, or epic 2 times in 10
+        {21, {8, 0}, Iron_Axe, {}, "史诗"},
+        {30, {8, 0}, FaZhang, {FaZhang}, "史诗"},
+        {50, {8, 0}, Iron_Axe, {}, "史诗"},
+        {51, {4, 0}, Iron_Axe, {}, "史诗"},  // past 50 epic 6 times in 10
+        {51, {3, 0}, Att_Super, {}, "稀有"},
     };
     for (const Case& c : cases) {
         EndScene s;
@@ -116,12 +119,7 @@ TEST(Draw_card_Manger, TheFloorDecidesWhatCanBeWon) {
         EXPECT_TRUE(s.owns(c.won));
         EXPECT_FALSE(s.owns(Noon));
         EXPECT_EQ(pictureShown(s), Card_Catalogue::pictureName(c.won));
-        const int quality = Card_Catalogue::Get_Card_Quality(c.won);
-        if (c.floor > 20) {
-            EXPECT_TRUE(quality == Card_Catalogue::kRare || quality == Card_Catalogue::kEpic);
-        }
-        // A new card shows its quality; luck and devil cards have no badge label.
-        EXPECT_EQ(s.draw->Card_quality->text, std::string(Card_Catalogue::qualityLabel(quality)));
+        EXPECT_EQ(s.draw->Card_quality->text, c.label);
     }
 }
 

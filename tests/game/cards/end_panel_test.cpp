@@ -17,6 +17,12 @@ namespace {
 
 using end_test::EndScene;
 
+// The panel's places and sizes, as the end of a run has them.
+constexpr float kPanelOut = -1500;     // where it waits and where a revive slides it
+constexpr float kPanelIn = 100;        // where the death slides it
+constexpr float kRestartX = -445;      // the pointer's start and where it wraps to
+constexpr float kPointerRestX = 0.3f;  // the pointer's width at rest
+
 int draws(const EndScene& s) {
     int n = 0;
     for (const auto& line : s.h.log())
@@ -29,7 +35,7 @@ float panelX(const EndScene& s) { return s.run->End_Panel->transform().localPosi
 TEST(End_Panel, TheEndSlidesThePanelInAndDrawsOnceItHasArrived) {
     EndScene s;
     s.tally(3, 1);
-    EXPECT_FLOAT_EQ(panelX(s), Draw_card_Manger::kPanelOut);
+    EXPECT_FLOAT_EQ(panelX(s), kPanelOut);
     s.e.random().queueFloat(0);
     s.run->End_Game();
     EXPECT_TRUE(s.endLayer->activeSelf());
@@ -37,7 +43,7 @@ TEST(End_Panel, TheEndSlidesThePanelInAndDrawsOnceItHasArrived) {
     EXPECT_EQ(draws(s), 0);
     s.run->End_Game();  // the same death again changes nothing
     s.h.seconds(0.55);
-    EXPECT_FLOAT_EQ(panelX(s), Draw_card_Manger::kPanelIn);
+    EXPECT_FLOAT_EQ(panelX(s), kPanelIn);
     EXPECT_EQ(draws(s), 1);
     EXPECT_TRUE(Draw_card_Manger::DoPro);
     s.h.seconds(2);
@@ -50,7 +56,7 @@ TEST(End_Panel, ThePointerSweepsWrapsAndStopsWhereTheDrawFellThenTheCardTurns) {
     s.die(-100, {0, 0});
     Draw_card_Manger& d = *s.draw;
     engine::SceneObject& pointer = *d.Pointer;
-    EXPECT_FLOAT_EQ(d.chushipos.x, Draw_card_Manger::kRestartX);
+    EXPECT_FLOAT_EQ(d.chushipos.x, kRestartX);
     // At 60 frames a second the pointer makes the wrap before its speed runs out.
     for (int frame = 0; frame < 240 && d.nnu == 0; ++frame) s.h.frames(1);
     ASSERT_EQ(d.nnu, 1);
@@ -62,8 +68,8 @@ TEST(End_Panel, ThePointerSweepsWrapsAndStopsWhereTheDrawFellThenTheCardTurns) {
     EXPECT_FLOAT_EQ(pointer.transform().localPosition().x, -100);
     EXPECT_FLOAT_EQ(d.Card->transform().localEulerAngles().y, -90);
     EXPECT_FLOAT_EQ(d.ZZ_Card->transform().localEulerAngles().y, -180);
-    EXPECT_FLOAT_EQ(pointer.transform().localScale().x, Draw_card_Manger::kPointerRest.x);
-    EXPECT_FLOAT_EQ(d.progress->transform().localScale().x, 50 * Draw_card_Manger::kBarScalePerPercent);
+    EXPECT_FLOAT_EQ(pointer.transform().localScale().x, kPointerRestX);
+    EXPECT_FLOAT_EQ(d.progress->transform().localScale().x, 50 * 0.0494f);
     EXPECT_EQ(d.Text_percentage->text, "50%");
     EXPECT_EQ(d.Score->text, "460");
     EXPECT_EQ(d.Card_quality->text, "稀有");
@@ -75,7 +81,7 @@ TEST(End_Panel, ThePointerSweepsWrapsAndStopsWhereTheDrawFellThenTheCardTurns) {
     EXPECT_FALSE(Draw_card_Manger::DoPro);
     EXPECT_EQ(d.nnu, 0);
     EXPECT_FLOAT_EQ(d.Speed, 500);
-    EXPECT_FLOAT_EQ(pointer.transform().localPosition().x, Draw_card_Manger::kRestartX);
+    EXPECT_FLOAT_EQ(pointer.transform().localPosition().x, kRestartX);
     EXPECT_FLOAT_EQ(d.progress->transform().localScale().x, 0);
     EXPECT_EQ(d.Text_percentage->text, "");
     EXPECT_EQ(d.Score->text, "");
@@ -90,7 +96,7 @@ TEST(End_Panel, AResetDuringTheRevealStopsIt) {
     s.h.seconds(2.5);  // wrapped, gliding
     s.draw->HuifuMubu();
     s.h.seconds(4);
-    EXPECT_FLOAT_EQ(s.draw->Pointer->transform().localPosition().x, Draw_card_Manger::kRestartX);
+    EXPECT_FLOAT_EQ(s.draw->Pointer->transform().localPosition().x, kRestartX);
     EXPECT_FLOAT_EQ(s.draw->ZZ_Card->transform().localEulerAngles().y, 0);
     EXPECT_EQ(s.draw->Card_quality->text, "");
 }
@@ -158,7 +164,7 @@ TEST(End_Panel, TwoRevivesARunThenTheButtonIsCovered) {
         EXPECT_FALSE(s.endLayer->activeSelf());  // the controls can be touched again
         EXPECT_FALSE(Draw_card_Manger::DoPro);
         s.h.seconds(0.35);
-        EXPECT_FLOAT_EQ(panelX(s), Draw_card_Manger::kPanelOut);
+        EXPECT_FLOAT_EQ(panelX(s), kPanelOut);
         s.h.seconds(3);
         EXPECT_TRUE(s.hero->CanInjurd);
     }

@@ -354,6 +354,27 @@ TEST(Ctrl_Creat, TheEncounterFieldsSixOfOneKindAtItsSpawnPoints) {
     EXPECT_EQ(s.e.log().count("生成2"), 6u);
 }
 
+TEST(Ctrl_Creat, AnEncounterIsFoughtAndLeftAndItsLadderRises) {
+    // Without an arena in the scene the six come to the main room's slots; the floor used
+    // to wait for them for good.
+    RunScene s(10);
+    s.queue({0});  // the encounter
+    s.startRun();
+    s.waitForPlacement();
+    ASSERT_TRUE(Ctrl_Creat::isTeshuRoom);
+    s.h.seconds(4);  // 1 s, the 2 s glide, the banner's 1.8 s and 0.5 s after the floor began
+    EXPECT_EQ(s.bannerText->text, "遭遇战");
+    ASSERT_EQ(s.creat->map_list.size(), 6u);
+    const int type = s.creat->map_list[0].type;
+    for (const Map_Games& m : s.creat->map_list) EXPECT_EQ(m.type, type);
+    EXPECT_FALSE(s.ladderRaised());
+    s.killAll();
+    s.h.frames(3);
+    EXPECT_FALSE(Ctrl_Creat::isTeshuRoom);
+    EXPECT_EQ(s.bannerText->text, "清除完成");
+    EXPECT_TRUE(s.ladderRaised());
+}
+
 TEST(Ctrl_Creat, AnUnknownEnemyTypeFailsOnlyThatPlacement) {
     RunScene s(2);
     s.creat->Emenys.resize(1);  // the scene forgot type 1

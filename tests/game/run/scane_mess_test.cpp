@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/headless/harness.h"
@@ -117,6 +120,27 @@ TEST(Scane_Mess, AFreshInstallationOwnsOneAttackCard) {
     EXPECT_FALSE(r.mess.key);
     EXPECT_FLOAT_EQ(r.mess.Model_Max_Time, 0);
     EXPECT_EQ(r.mess.card_type_list, (std::vector<Cards_Type>{{Att_Card, false}}));
+}
+
+TEST(Scane_Mess, ADamagedCollectionFileLeavesTheRunOneAttackCardAndTheRestOfTheRecord) {
+    // Without a drop pool no enemy ever dropped a card and the hand stayed empty all run.
+    Record r;
+    r.save.Save_Data_Gold(120);
+    r.save.Save_Data_Init_card({Flame, Noon, Protect});
+    const auto file = r.h.dataDirectory() / "SaveData.dat";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "not a save";
+    }
+    r.h.frames(1);
+    EXPECT_EQ(r.mess.card_type_list, (std::vector<Cards_Type>{{Att_Card, false}}));
+    EXPECT_EQ(r.mess.Gold, 120);
+    EXPECT_EQ(r.mess.card1, Flame);
+    r.mess.Set_Can_List();
+    EXPECT_EQ(r.mess.Can_card_list.size(), 1u);
+    // The damaged bytes are kept whole beside it.
+    std::ifstream in(r.h.dataDirectory() / "SaveData.dat.bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
 }
 
 TEST(Scane_Mess, TheFirstRecordSurvivesSceneLoadsAndALaterOneDestroysItself) {

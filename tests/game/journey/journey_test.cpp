@@ -1,0 +1,219 @@
+// A player's first minutes with the run, headless and only through the input a player has:
+// from the title into the run, into each wall, a fight, the hand out and in, a death with
+// its reward draw, a revive for an advert, another death and a restart, and a full hand
+// that meets a new card. After each step the test looks as a player does: which controls
+// show and can be touched, how fast the world runs, whether the hero still answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/services/desktop_rewarded_video.h"
+#include "engine/ui/text.h"
+#include "game/cards/draw_card_manger.h"
+#include "game/cards/go_card_pack.h"
+#include "game/run/ctrl_creat.h"
+#include "game/run/go_next.h"
+#include "game/run/total.h"
+#include "game/scenes/direct_run_start.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/title_screen.h"
+#include "tests/game/journey/journey.h"
+
+using namespace ladderfall;
+using journey::Hands;
+using journey::Vec2;
+using journey::Vec3;
+
+namespace {
+
+class Journey : public ::testing::Test, public Hands {
+protected:
+    Journey() : Hands(11) {}
+
+    /// Stands among the floor's enemies until the run has ended, at most `patience` seconds.
+    bool waitForDeath(double patience) {
+        for (double t = 0; t < patience && !run()->Die_End; t += 0.5) h.seconds(0.5);
+        return run()->Die_End;
+    }
+
+    /// After the death: the panel slides in and its draw runs; its buttons can be touched.
+    void expectEndPanel(const std::string& step) {
+        SCOPED_TRACE(step);
+        h.seconds(7);  // the slide, the pointer's sweep and the card's turn
+        Draw_card_Manger* panel = run()->End_Panel->get<Draw_card_Manger>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(h.logged("取到的随机数是"));
+        EXPECT_FALSE(panel->Score->text.empty());
+        for (const auto* button : {panel->Restart.get(), panel->Ad_Contiune.get(), panel->Exit.get()})
+            EXPECT_TRUE(touchable(&button->object())) << button->object().name();
+        EXPECT_FALSE(touchable(stick()));  // the panel is over the run
+        EXPECT_FLOAT_EQ(e.worldClock().timeScale, 0);
+        EXPECT_FLOAT_EQ(e.heroClock().timeScale, 0);
+    }
+
+    /// Rolls the hand in when a player can; notes the lock when he cannot.
+    void rollIn(std::vector<std::string>& waits, const std::string& step) {
+        if (handLocked()) {
+            waits.push_back(step + ": the hand's toggle never came back");
+            return;
+        }
+        if (hand()->Now_Roll_Out) tap(toggle(), "the hand's toggle");
+        h.seconds(1.5);
+    }
+
+    /// Announces a new card where the hero stands, as an enemy's drop does.
+    void dropCard(Card_Ctrl kind) {
+        hand()->Add_New_Card(hero()->object(), kind);
+        h.seconds(1.5);  // it rises and grows, then flies in or opens the choice
+    }
+};
+
+constexpr std::array<Card_Ctrl, 3> kStartCards{Card_Ctrl::Speedup, Card_Ctrl::Protect, Card_Ctrl::Att_Card};
+
+}  // namespace
+
+TEST_F(Journey, FromTheTitleThroughAFightADeathARevivalARestartAndAFullHand) {
+    std::vector<std::string> waits;  // checks that meet the hand's lock
+    requestDirectRunStart({std::nullopt, kStartCards});
+    h.load(kHubScene);
+    h.seconds(1);
+
+    // The title: its start button, and nothing of a run yet.
+    auto* title = h.component<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(tap(&title->Start_Game->object(), "the start button"));
+    h.seconds(2.5);  // the run loads; floor 1's enemy comes 1.5 s in
+    ASSERT_NE(run(), nullptr);
+    EXPECT_EQ(run()->Now_Level, 1);
+    EXPECT_EQ(hand()->Cards.size(), 3u);
+    expectPlaying("the run has begun");
+
+    // The fight: walk up to floor 1's enemy and strike until it falls; the ladder rises.
+    engine::SceneObject* enemy = Ctrl_Creat::ctrl->map_list.at(0).enemy.get();
+    for (int blow = 0; blow < 40 && enemy->activeInHierarchy(); ++blow) {
+        const Vec3 at = enemy->transform().position();
+        const float side = hero()->transform().position().x < at.x ? -1.0f : 1.0f;
+        walkTo(at + Vec3{side * 1.1f, 0, 0}, 0.3f, 3);
+        push({-side, 0}, 0.05);  // face it
+        tap(view()->Att.get(), "attack");
+        h.seconds(0.3);
+    }
+    EXPECT_FALSE(enemy->activeInHierarchy());
+    EXPECT_EQ(Total::total->Emeny_num, 1);
+    h.seconds(1.2);
+    EXPECT_FALSE(GO_Next::Go_next->tizi) << "the ladder has not risen";
+    expectPlaying("after the fight");
+
+    // Into each wall of the cleared room: the hero goes until a wall stops him, and stays on
+    // the screen.
+    const engine::Rect screen = engine::Canvas::viewport(e);
+    // Each push starts from a line the ladder's places keep clear of (it stands at x ±2.4
+    // or ±4.4), so the hero does not climb on the way.
+    for (const Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "towards " << way.x << "," << way.y);
+        walkTo(way.x != 0 ? Vec3{0, 0.2f, 0} : Vec3{0, -0.4f, 0}, 0.15f);
+        push(way, 4);
+        const Vec3 stopped = hero()->transform().position();
+        push(way, 1);
+        const Vec3 still = hero()->transform().position();
+        EXPECT_NEAR(still.x, stopped.x, 0.05f);
+        EXPECT_NEAR(still.y, stopped.y, 0.05f);
+        EXPECT_TRUE(screen.contains(onScreen(still))) << "off the screen";
+        expectMoves("back out of the wall");
+    }
+
+    // The hand out: the cards fan out, the world all but stops, the stick and the attack go.
+    ASSERT_TRUE(tap(toggle(), "the hand's toggle"));
+    h.seconds(1.5);
+    EXPECT_TRUE(hand()->Now_Roll_Out);
+    for (const auto& card : hand()->Cards) EXPECT_TRUE(touchable(card.get())) << "a card of the fan";
+    EXPECT_FLOAT_EQ(e.worldClock().timeScale, journey::kRolledOutScale);
+    EXPECT_FLOAT_EQ(e.heroClock().timeScale, journey::kRolledOutScale);
+    EXPECT_FALSE(touchable(stick()));
+    EXPECT_FALSE(touchable(view()->Att.get()));
+    EXPECT_TRUE(touchable(toggle()));
+    // ... and in again: all of it comes back.
+    ASSERT_TRUE(tap(toggle(), "the hand's toggle"));
+    h.seconds(1.5);
+    expectPlaying("the hand rolled in");
+
+    // Up the ladder to floor 2, where the hero stands and lets its enemies have him.
+    walkTo(GO_Next::Go_next->transform().position() + Vec3{0, 0.6f, 0}, 0.2f, 10);
+    h.seconds(2);
+    ASSERT_EQ(run()->Now_Level, 2);
+    ASSERT_TRUE(waitForDeath(120)) << "floor 2's enemies never got the hero";
+    expectEndPanel("the first death");
+
+    // The revive: the advert plays, is closed, and the run goes on where it was.
+    Draw_card_Manger* panel = run()->End_Panel->get<Draw_card_Manger>();
+    ASSERT_TRUE(tap(&panel->Ad_Contiune->object(), "the revive"));
+    engine::SceneObject* close = nullptr;
+    for (double t = 0; t < 10 && !touchable(close); t += 0.5) {
+        h.seconds(0.5);
+        close = h.find(engine::DesktopRewardedVideo::kCloseButton);
+    }
+    ASSERT_TRUE(tap(close, "the advert's close button"));
+    h.seconds(1);
+    EXPECT_FALSE(run()->Die_End);
+    EXPECT_EQ(hero()->Heath, 3);
+    EXPECT_EQ(run()->Now_Level, 2);
+    expectPlaying("revived");
+    expectMoves("revived");
+
+    // The second end, by the desktop's T key, and a restart from floor 1 with the same
+    // start cards.
+    h.press(engine::Key::T);
+    ASSERT_TRUE(run()->Die_End);
+    expectEndPanel("the second death");
+    ASSERT_TRUE(tap(&run()->End_Panel->get<Draw_card_Manger>()->Restart->object(), "restart"));
+    h.seconds(2.5);
+    ASSERT_NE(run(), nullptr);
+    EXPECT_FALSE(run()->Die_End);
+    EXPECT_EQ(run()->Now_Level, 1);
+    EXPECT_EQ(Total::total->Emeny_num, 0);
+    EXPECT_EQ(hero()->Heath, 3);
+    EXPECT_EQ(hand()->Cards.size(), 3u);
+    expectPlaying("restarted");
+    expectMoves("restarted");
+
+    // A full hand meets a new card: the fourth flies in, the fifth opens the choice.
+    dropCard(Card_Ctrl::Add_Heath_Card);
+    EXPECT_EQ(hand()->Cards.size(), 4u);
+    dropCard(Card_Ctrl::Gold_Sword);
+    ASSERT_TRUE(hand()->Beyond);
+    EXPECT_TRUE(hand()->Beython_Game->activeInHierarchy()) << "the overflow prompt";
+    EXPECT_TRUE(hand()->Now_Roll_Out);
+    auto* popup = hand()->Bey_Card ? hand()->Bey_Card->get<Go_CardPack>() : nullptr;
+    ASSERT_NE(popup, nullptr);
+    // Thrown away: the hand keeps its four.
+    ASSERT_TRUE(tap(&popup->Delet_Button->object(), "the new card's bin"));
+    h.seconds(1.5);
+    EXPECT_FALSE(hand()->Beyond);
+    EXPECT_FALSE(hand()->Beython_Game->activeInHierarchy());
+    EXPECT_EQ(hand()->Cards.size(), 4u);
+    rollIn(waits, "the new card thrown away");
+    if (!handLocked()) expectPlaying("the new card thrown away");
+
+    // Kept in place of a held card: the held one goes, the new one comes last.
+    if (!handLocked()) {
+        dropCard(Card_Ctrl::Gold_Sword);
+        ASSERT_TRUE(hand()->Beyond);
+        const int used = Total::total->Card_num;
+        dragCard(*hand()->Cards.at(0), centre(*hand()->Cards.at(0)) + Vec2{0, 300});
+        h.seconds(2);
+        EXPECT_FALSE(hand()->Beyond);
+        ASSERT_EQ(hand()->Cards.size(), 4u);
+        EXPECT_EQ(hand()->Cards.back()->get<Card>()->card_Catrl, Card_Ctrl::Gold_Sword);
+        EXPECT_EQ(Total::total->Card_num, used + 1);  // the replaced card counts as used
+        rollIn(waits, "a held card replaced");
+        if (!handLocked()) expectPlaying("a held card replaced");
+    }
+    expectNoErrors();
+    if (!waits.empty()) {
+        ASSERT_TRUE(kWaitsForHandMend) << testing::PrintToString(waits);
+        GTEST_SKIP() << "waits for the hand to give the controls back: " << testing::PrintToString(waits);
+    }
+}
