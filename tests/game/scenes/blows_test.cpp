@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -81,6 +82,8 @@ struct KindCase {
     bool cardStopsIt;  // a card's blow stands it still until its flinch ends
     bool walks;        // it walks at the hero from where it stands
 };
+// Test listings name the kind rather than dumping the case's bytes.
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.label; }
 
 class EveryKind : public Blows, public ::testing::WithParamInterface<KindCase> {};
 
