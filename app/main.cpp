@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -23,7 +24,11 @@
 #include "engine/sdl/window.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
+#include "app/service_settings.h"
+#include "engine/services/curl_http_client.h"
+#include "engine/services/desktop_platform_sdk.h"
 #include "engine/services/desktop_rewarded_video.h"
+#include "engine/services/desktop_store_login.h"
 #include "engine/services/settings.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
@@ -31,6 +36,8 @@
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
+#include "game/services/quorvel_backend.h"
+#include "game/services/start_up.h"
 
 #ifndef LADDERFALL_VERSION
 #define LADDERFALL_VERSION "0.0.0"
@@ -64,6 +71,14 @@ void save(const engine::Settings& settings, const std::filesystem::path& file) {
 /// The desktop's stand-ins for the phone's services, before the first scene asks for them.
 void installServices(engine::Engine& engine, const engine::Settings& settings) {
     engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
+    engine.setHttpClient(std::make_shared<engine::CurlHttpClient>());
+    engine.setPlatformSdk(std::make_shared<engine::DesktopPlatformSdk>(engine, app::desktopPlatformConfig(settings)));
+    engine.setStoreLogin(std::make_shared<engine::DesktopStoreLogin>(app::desktopStoreLoginConfig(settings)));
+}
+
+/// The platform SDK ended the application (the back key, or a status that says so).
+bool exitRequested(const engine::Engine& engine) {
+    return engine.platformSdk() && engine.platformSdk()->exitRequested();
 }
 
 /// Registers every scene and loads the chosen one (the title screen unless --scene says).
@@ -84,6 +99,11 @@ int loadScene(engine::Engine& engine, const app::CommandLine& line) {
         }
     }
     if (scene == ladderfall::kMainRunScene || line.floor || cards) ladderfall::requestDirectRunStart({line.floor, cards});
+    // Before the first scene: the online services prepare themselves (the store login's
+    // start runs on in the background), and the start-up object comes to stay.
+    ladderfall::prepareOnlineServices(engine);
+    if (line.offline) ladderfall::QuorvelBackend::Offline = true;
+    ladderfall::addStartUpObject(engine);
     engine.loadSceneNow(scene);
     if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
     return 0;
@@ -93,7 +113,8 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     const double seconds = line.seconds.value_or(kDefaultHeadlessSeconds);
     engine::HeadlessDriver driver(engine);
     const auto wallStart = std::chrono::steady_clock::now();
-    driver.stepSeconds(seconds);
+    const auto frames = static_cast<std::int64_t>(std::ceil(seconds * 60.0 - 1e-9));
+    while (driver.frames() < frames && !exitRequested(engine)) driver.stepFrame();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
 
     app::RunSummary summary;
@@ -197,8 +218,8 @@ int run(const app::CommandLine& line) {
     run.seconds = line.seconds;
     run.screenshot = line.screenshot;
     if (!run.screenshot.empty() && !run.seconds) run.seconds = 0;
-    // Escape is the back key: it leaves the game.
-    run.keepGoing = [](engine::Engine& e) { return !e.input().keyPressed(engine::Key::Escape); };
+    // Escape is the back key: the start-up component ends the game through the platform.
+    run.keepGoing = [](engine::Engine& e) { return !exitRequested(e); };
     engine::sdl::RunResult result;
     try {
         result = window->run(engine, run);

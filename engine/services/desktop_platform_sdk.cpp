@@ -48,6 +48,7 @@ struct DesktopPlatformSdk::Core {
     bool launchActivityOpen = true;
     bool exiting = false;
     bool released = false;
+    std::vector<std::string> activityCalls;
 };
 
 class DesktopPlatformSdk::Driver final : public Component {
@@ -170,6 +171,16 @@ void DesktopPlatformSdk::release() {
     core_->released = true;
     core_->listener = {};
     core_->reportDue.reset();
+}
+
+void DesktopPlatformSdk::callActivityMethod(const std::string& name) {
+    const std::lock_guard lock(core_->mutex);
+    core_->activityCalls.push_back(name);
+}
+
+std::vector<std::string> DesktopPlatformSdk::activityCalls() const {
+    const std::lock_guard lock(core_->mutex);
+    return core_->activityCalls;
 }
 
 bool DesktopPlatformSdk::debugMode() const {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/platform_sdk.h"
 
@@ -50,11 +51,15 @@ public:
     bool closeLaunchActivity() override;
     void exitApplication() override;
     bool exitRequested() const override;
+    /// The desktop's activity has no methods of its own: the call is only written down.
+    void callActivityMethod(const std::string& name) override;
     void release() override;
 
     bool debugMode() const;
     bool activityFinished() const;
     bool released() const;
+    /// The activity methods asked for, oldest first.
+    std::vector<std::string> activityCalls() const;
 
 private:
     struct Core;

@@ -36,6 +36,8 @@ public:
     /// Ends the application: the presentation stops at the end of the frame.
     virtual void exitApplication() = 0;
     virtual bool exitRequested() const = 0;
+    /// Asks the app's current activity to run one of its own methods (no arguments).
+    virtual void callActivityMethod(const std::string& name) = 0;
     /// Stops the module: no report arrives after this.
     virtual void release() = 0;
 };
