@@ -11,10 +11,15 @@
 #include "game/services/main.h"
 #include "game/services/net_work_http.h"
 #include "game/services/quorvel_backend.h"
+#include "game/services/quorvel_tap.h"
 
 namespace ladderfall {
 
-void prepareOnlineServices(engine::Engine& engine) { QuorvelBackend::Initialize(engine); }
+void prepareOnlineServices(engine::Engine& engine) {
+    QuorvelBackend::Initialize(engine);
+    QuorvelTap::Reset();
+    QuorvelTap::WarmUp(engine);
+}
 
 void addStartUpObject(engine::Engine& engine) {
     engine::SceneObject& o = engine.create(kStartUpObject);
