@@ -12,6 +12,7 @@
 #include <random>
 
 #include "app/app_settings.h"
+#include "app/asset_directory.h"
 #include "app/command_line.h"
 #include "app/run_summary.h"
 #include "engine/core/engine.h"
@@ -41,9 +42,6 @@
 
 #ifndef LADDERFALL_VERSION
 #define LADDERFALL_VERSION "0.0.0"
-#endif
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
 #endif
 
 namespace {
@@ -161,7 +159,7 @@ int run(const app::CommandLine& line) {
 
     if (line.headless && !line.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless", 2);
 
-    const std::filesystem::path assets(LADDERFALL_ASSET_DIR);
+    const std::filesystem::path assets = app::assetDirectory();
     std::shared_ptr<const engine::ArtSet> art;
     try {
         art = std::make_shared<const engine::ArtSet>(engine::ArtSet::load(assets / "sprites"));
