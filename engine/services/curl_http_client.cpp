@@ -1,6 +1,9 @@
 #include "engine/services/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cctype>
@@ -91,12 +94,19 @@ struct CurlHttpClient::Core {
             finish(*t, 0, "", why);
             t->abandoned = true;
             abandoned.push_back(t);
+            // Under the mutex: the worker clears the handle only after it has stopped taking work.
+            if (multi) curl_multi_wakeup(multi);
         }
-        curl_multi_wakeup(multi);
     }
 };
 
 void CurlHttpClient::Core::run() {
+    // A connection the server has closed may still be written to (a TLS goodbye when a
+    // transfer is cancelled): that must be an error on this thread, not the end of the game.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     std::map<CURL*, std::shared_ptr<Transfer>> running;
     for (;;) {
         std::vector<std::shared_ptr<Transfer>> added, dropped;
@@ -106,9 +116,9 @@ void CurlHttpClient::Core::run() {
             added.swap(incoming);
             dropped.swap(abandoned);
             stop = stopping;
+            std::erase_if(added, [](const auto& t) { return t->abandoned; });
         }
         for (auto& t : added) {
-            if (t->abandoned) continue;
             curl_multi_add_handle(multi, t->easy);
             running.emplace(t->easy, t);
         }
@@ -150,6 +160,9 @@ void CurlHttpClient::Core::run() {
     }
     for (auto& t : incoming) finish(*t, 0, "", HttpRequest::kRequestCancelled);
     incoming.clear();
+    // The kept connections close here, on the thread that ignores a closed peer.
+    curl_multi_cleanup(multi);
+    multi = nullptr;
 }
 
 class CurlHttpClient::Request final : public HttpRequest {
@@ -206,13 +219,9 @@ CurlHttpClient::~CurlHttpClient() {
     {
         std::lock_guard lock(core_->mutex);
         core_->stopping = true;
+        if (core_->multi) curl_multi_wakeup(core_->multi);
     }
-    curl_multi_wakeup(core_->multi);
     core_->worker.join();
-    // Requests still held elsewhere keep their transfers (and easy handles) alive; a multi
-    // handle outlives the easy handles that were removed from it only by not mattering to them.
-    curl_multi_cleanup(core_->multi);
-    core_->multi = nullptr;
 }
 
 std::unique_ptr<HttpRequest> CurlHttpClient::start(const HttpRequestSpec& spec) {
@@ -262,8 +271,8 @@ std::unique_ptr<HttpRequest> CurlHttpClient::start(const HttpRequestSpec& spec) 
         std::lock_guard lock(core_->mutex);
         if (core_->stopping) throw std::runtime_error("the HTTP client has stopped");
         core_->incoming.push_back(t);
+        curl_multi_wakeup(core_->multi);
     }
-    curl_multi_wakeup(core_->multi);
     return std::make_unique<Request>(core_, t);
 }
 

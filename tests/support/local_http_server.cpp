@@ -8,12 +8,14 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -162,6 +164,11 @@ void LocalHttpServer::acceptLoop() {
 }
 
 void LocalHttpServer::serve(int fd) {
+    // Writing to a client that has gone is an error here, never a signal to the test.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     SSL* ssl = nullptr;
     // The handshake is bounded by the socket's own time-out.
     timeval limit{2, 0};

@@ -9,8 +9,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/headless/harness.h"
 #include "engine/services/desktop_platform_sdk.h"
+#include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/settings.h"
 #include "engine/ui/toasts.h"
+#include "game/services/ads.h"
 #include "game/services/platform_settings.h"
 #include "game/services/start_up.h"
 
@@ -136,6 +138,18 @@ TEST(Main, TheStartUpObjectStaysAcrossSceneLoads) {
     s.h.seconds(2);
     EXPECT_NE(s.h.engine().find(kStartUpObject), nullptr);
     EXPECT_EQ(s.toasts(), Strings{"青少年模式已开启"});
+}
+
+TEST(StartUpObject, ADStartsTheAdvertsAndAdsShowAsksTheActivityForTheRedPacket) {
+    StartUp s(1002);
+    auto video = std::make_shared<engine::DesktopRewardedVideo>(s.h.engine());
+    s.h.engine().setRewardedVideo(video);
+    EXPECT_FALSE(video->started());
+    s.h.frames(2);
+    EXPECT_TRUE(video->started());
+    EXPECT_TRUE(s.sdk->activityCalls().empty());
+    s.h.engine().find(kStartUpObject)->get<Ads>()->Ads_Show();
+    EXPECT_EQ(s.sdk->activityCalls(), Strings{"ShowRedPacket"});
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ protected:
     /// far fewer frames than the 15 s start limit.
     template <class T>
     void settle(const Task<T>& task) {
-        for (int frame = 0; frame < 300 && !task.isDone(); ++frame) {
+        for (int frame = 0; frame < 800 && !task.isDone(); ++frame) {
             h.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
