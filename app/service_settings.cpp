@@ -65,8 +65,11 @@ void defineServiceSettings(engine::Settings& s) {
     s.define({kStoreDelay, store.delaySeconds, "seconds the store login stand-in takes to answer", false,
               Settings::between(0, 60)});
     s.define({kStoreAccount, store.accountName, "the account name the store login stand-in signs in", false, {}});
-    s.define({kStoreSignedIn, store.signedIn, "whether the store login stand-in starts with the account signed in",
-              false, {}});
+    s.define({kStoreSignedIn,
+              store.signedIn,
+              "whether the store login stand-in starts with the account signed in",
+              false,
+              {}});
 }
 
 engine::DesktopPlatformSdk::Config desktopPlatformConfig(const engine::Settings& s) {

@@ -56,7 +56,11 @@ void GetResolvedAuthorisedAndRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ladderfall::HTTP::GetHttpResponse(url));
     state.SetLabel(state.range(0) ? "https" : "http");
 }
-BENCHMARK(GetResolvedAuthorisedAndRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(GetResolvedAuthorisedAndRead)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 class Owner : public engine::Component {};

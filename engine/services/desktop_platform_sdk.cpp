@@ -23,12 +23,18 @@ bool digits(std::string_view text, std::size_t count) {
 
 std::string messageFor(int code) {
     switch (code) {
-        case 100: return "用户已登录";
-        case 1001: return "青少年模式关闭";
-        case 1002: return "青少年模式开启";
-        case 1003: return "未设置找回密码联系方式";
-        case 2005: return "切换账号";
-        default: return "桌面状态";
+        case 100:
+            return "用户已登录";
+        case 1001:
+            return "青少年模式关闭";
+        case 1002:
+            return "青少年模式开启";
+        case 1003:
+            return "未设置找回密码联系方式";
+        case 2005:
+            return "切换账号";
+        default:
+            return "桌面状态";
     }
 }
 

@@ -24,8 +24,8 @@ class Engine;
 class DesktopPlatformSdk final : public PlatformSdk {
 public:
     struct Config {
-        int status = 100;          ///< the code reported once started
-        double delaySeconds = 1;   ///< real seconds from the start to the report
+        int status = 100;               ///< the code reported once started
+        double delaySeconds = 1;        ///< real seconds from the start to the report
         std::string user = "桌面玩家";  ///< the signed-in user's text form; empty: nobody
     };
 

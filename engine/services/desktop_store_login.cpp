@@ -29,8 +29,8 @@ struct DesktopStoreLogin::Core {
 
     /// Under the mutex.
     void later(std::function<void()> answer) {
-        const auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                           std::chrono::duration<double>(config.delaySeconds));
+        const auto at = Clock::now() +
+                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(config.delaySeconds));
         due.emplace(at, std::move(answer));
         wake.notify_all();
     }
@@ -62,7 +62,9 @@ struct DesktopStoreLogin::Core {
     }
 };
 
-std::vector<std::string> DesktopStoreLogin::behaviourNames() { return {"success", "failure", "no_answer", "no_account"}; }
+std::vector<std::string> DesktopStoreLogin::behaviourNames() {
+    return {"success", "failure", "no_answer", "no_account"};
+}
 
 std::optional<DesktopStoreLogin::Behaviour> DesktopStoreLogin::behaviourFromName(std::string_view name) {
     const auto names = behaviourNames();

@@ -25,9 +25,9 @@ public:
 
     struct Config {
         Behaviour behaviour = Behaviour::Success;
-        double delaySeconds = 0.5;       ///< real seconds before each answer
+        double delaySeconds = 0.5;  ///< real seconds before each answer
         std::string accountName = "桌面玩家";
-        bool signedIn = false;           ///< an account is signed in from the start
+        bool signedIn = false;  ///< an account is signed in from the start
     };
 
     static constexpr int kStartFailure = 500;

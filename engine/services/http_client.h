@@ -14,9 +14,9 @@ namespace engine {
 struct HttpRequestSpec {
     std::string method = "GET";
     std::string url;
-    std::string body;          ///< sent as is; empty: no body
-    std::string contentType;   ///< empty: no Content-Type header
-    std::string authorization; ///< the Authorization header's value; empty: none
+    std::string body;           ///< sent as is; empty: no body
+    std::string contentType;    ///< empty: no Content-Type header
+    std::string authorization;  ///< the Authorization header's value; empty: none
     int timeoutMs = 5000;
 };
 

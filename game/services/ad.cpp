@@ -7,7 +7,8 @@
 namespace ladderfall {
 
 void AD::onStart() {
-    if (auto* video = engine().rewardedVideo()) video->start(adAppId(engine().settings()), adAppKey(engine().settings()));
+    if (auto* video = engine().rewardedVideo())
+        video->start(adAppId(engine().settings()), adAppKey(engine().settings()));
 }
 
 }  // namespace ladderfall

@@ -29,9 +29,15 @@ void Main::OnStatus(int code, const std::string& msg) {
         case 100:
             if (const auto user = sdk->currentUser()) sdk->showToast(*user);
             break;
-        case 1001: sdk->showToast("青少年模式已关闭"); break;
-        case 1002: sdk->showToast("青少年模式已开启"); break;
-        case 1003: sdk->showToast("游戏未设置找回密码联系方式"); break;
+        case 1001:
+            sdk->showToast("青少年模式已关闭");
+            break;
+        case 1002:
+            sdk->showToast("青少年模式已开启");
+            break;
+        case 1003:
+            sdk->showToast("游戏未设置找回密码联系方式");
+            break;
         case 2005:
             sdk->finishActivity();
             if (sdk->closeLaunchActivity()) {
@@ -41,7 +47,8 @@ void Main::OnStatus(int code, const std::string& msg) {
                 engine().log().write("launchobject 为空");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

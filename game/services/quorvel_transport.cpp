@@ -20,7 +20,8 @@ constexpr int kTimeoutMs = QuorvelBackend::TimeoutSeconds * 1000;
 /// down before one.
 class CompletionOnce {
 public:
-    explicit CompletionOnce(std::function<void(QuorvelTransport::Response)> completed) : completed_(std::move(completed)) {}
+    explicit CompletionOnce(std::function<void(QuorvelTransport::Response)> completed)
+        : completed_(std::move(completed)) {}
     CompletionOnce(const CompletionOnce&) = delete;
     CompletionOnce& operator=(const CompletionOnce&) = delete;
     ~CompletionOnce() {
@@ -90,8 +91,8 @@ engine::Sequence sendSteps(engine::Engine& engine, engine::WebRequest request,
 }  // namespace
 
 std::unique_ptr<engine::HttpRequest> QuorvelTransport::Create(const std::string& method, const std::string& url,
-                                                             const std::optional<std::string>& data,
-                                                             const std::optional<std::string>& contentType) {
+                                                              const std::optional<std::string>& data,
+                                                              const std::optional<std::string>& contentType) {
     if (!client) throw WebError(kUnableToStart);
     engine::HttpRequestSpec spec;
     spec.method = method;

@@ -8,7 +8,8 @@ namespace ladderfall {
 namespace {
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -33,8 +34,7 @@ std::optional<ServiceUrl> ServiceUrl::parse(std::string_view url) {
     const auto colon = url.find("://");
     if (colon == std::string_view::npos || colon == 0) return std::nullopt;
     const std::string_view scheme = url.substr(0, colon);
-    if (!std::isalpha(static_cast<unsigned char>(scheme[0])) ||
-        !std::all_of(scheme.begin(), scheme.end(), [](char c) {
+    if (!std::isalpha(static_cast<unsigned char>(scheme[0])) || !std::all_of(scheme.begin(), scheme.end(), [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
         }))
         return std::nullopt;
@@ -51,9 +51,8 @@ std::optional<ServiceUrl> ServiceUrl::parse(std::string_view url) {
     } else {
         host = authority.substr(0, authority.find(':'));
     }
-    if (host.empty() || std::any_of(host.begin(), host.end(), [](char c) {
-            return std::isspace(static_cast<unsigned char>(c)) != 0;
-        }))
+    if (host.empty() ||
+        std::any_of(host.begin(), host.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
         return std::nullopt;
     ServiceUrl out;
     out.scheme = lower(scheme);

@@ -42,10 +42,8 @@ TEST(ServicesProgram, EachPlatformStatusGetsItsReaction) {
         int status;
         const char* reaction;
     } cases[] = {
-        {100, "toast: 桌面玩家"},
-        {1001, "toast: 青少年模式已关闭"},
-        {1002, "toast: 青少年模式已开启"},
-        {1003, "toast: 游戏未设置找回密码联系方式"},
+        {100, "toast: 桌面玩家"},          {1001, "toast: 青少年模式已关闭"},
+        {1002, "toast: 青少年模式已开启"}, {1003, "toast: 游戏未设置找回密码联系方式"},
         {2005, "launchobject 不为空"},
     };
     for (const auto& c : cases) {

@@ -38,14 +38,22 @@ std::string trim(const std::string& s) {
 
 const char* reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 204: return "No Content";
-        case 301: return "Moved Permanently";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -84,8 +92,7 @@ struct LocalHttpServer::Tls {
         PEM_write_X509(f, certificate);
         std::fclose(f);
         context = SSL_CTX_new(TLS_server_method());
-        if (!context || SSL_CTX_use_certificate(context, certificate) != 1 ||
-            SSL_CTX_use_PrivateKey(context, key) != 1)
+        if (!context || SSL_CTX_use_certificate(context, certificate) != 1 || SSL_CTX_use_PrivateKey(context, key) != 1)
             throw std::runtime_error("cannot set up the test TLS context");
     }
     ~Tls() {
@@ -232,9 +239,11 @@ void LocalHttpServer::serve(int fd) {
         while (lineEnd != std::string::npos) {
             const std::size_t start = lineEnd + 2;
             lineEnd = head.find("\r\n", start);
-            const std::string line = head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
+            const std::string line =
+                head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
             const auto colon = line.find(':');
-            if (colon != std::string::npos) request.headers[lower(line.substr(0, colon))] = trim(line.substr(colon + 1));
+            if (colon != std::string::npos)
+                request.headers[lower(line.substr(0, colon))] = trim(line.substr(colon + 1));
         }
         const std::size_t length =
             request.has("content-length") ? static_cast<std::size_t>(std::stoul(request.headers["content-length"])) : 0;

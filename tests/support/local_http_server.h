@@ -37,8 +37,8 @@ public:
 
     struct Received {
         std::string method;
-        std::string target;                         ///< path and query as sent
-        std::map<std::string, std::string> headers; ///< names in lower case
+        std::string target;                          ///< path and query as sent
+        std::map<std::string, std::string> headers;  ///< names in lower case
         std::string body;
         bool has(const std::string& header) const { return headers.count(header) != 0; }
     };

@@ -15,8 +15,8 @@ using Server = testing_support::LocalHttpServer;
 
 TEST(HTTP, AFormIsEncodedFieldByFieldInItsOrder) {
     const HTTP::Form form = {
-        {"name", "骑士 Arthur"}, {"note", "gold & silver"}, {"a=b", "c+d/e?"}, {"empty", std::nullopt},
-        {"safe", "AZaz09-_.~"},  {"天梯", "1"},
+        {"name", "骑士 Arthur"}, {"note", "gold & silver"}, {"a=b", "c+d/e?"},
+        {"empty", std::nullopt}, {"safe", "AZaz09-_.~"},    {"天梯", "1"},
     };
     EXPECT_EQ(HTTP::EncodeForm(form),
               "name=%E9%AA%91%E5%A3%AB%20Arthur&note=gold%20%26%20silver&a%3Db=c%2Bd%2Fe%3F&empty="

@@ -44,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseCase{R"({"baseUrl": "http://localhost:9000"})", "http://localhost:9000"},
                       BaseCase{R"({"baseUrl": "http://[::1]:9000/"})", "http://[::1]:9000"},
                       BaseCase{R"({"baseUrl": "ftp://127.0.0.1/files"})", ""},
-                      BaseCase{R"({"baseUrl": "api.ladderfall.example"})", ""},
-                      BaseCase{R"({"baseUrl": ""})", ""},
-                      BaseCase{R"({"baseUrl": 42})", ""},
-                      BaseCase{R"({"base": "https://api.ladderfall.example"})", ""},
+                      BaseCase{R"({"baseUrl": "api.ladderfall.example"})", ""}, BaseCase{R"({"baseUrl": ""})", ""},
+                      BaseCase{R"({"baseUrl": 42})", ""}, BaseCase{R"({"base": "https://api.ladderfall.example"})", ""},
                       BaseCase{R"(["https://api.ladderfall.example"])", ""}));
 
 TEST(QuorvelBackend, AnUnreadableConfigurationIsLoggedAndLeavesTheServerUnset) {

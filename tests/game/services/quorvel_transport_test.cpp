@@ -198,7 +198,8 @@ TEST_P(QuorvelTransportBlocking, ReturnsTheBodyOrRaisesAWebError) {
     EXPECT_NE(dropped, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSchemes, QuorvelTransportBlocking, ::testing::Values(Server::Scheme::Http, Server::Scheme::Https),
+INSTANTIATE_TEST_SUITE_P(BothSchemes, QuorvelTransportBlocking,
+                         ::testing::Values(Server::Scheme::Http, Server::Scheme::Https),
                          [](const auto& p) { return p.param == Server::Scheme::Http ? "Http" : "Https"; });
 
 // The one test that must wait out the time-out on the real clock: the blocking call has no
