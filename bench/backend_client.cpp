@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/headless/harness.h"
 #include "engine/services/curl_http_client.h"
+#include "engine/services/desktop_store_login.h"
 #include "engine/services/prefs.h"
 #include "engine/services/settings.h"
 #include "engine/services/text_resources.h"
@@ -20,6 +21,7 @@
 #include "game/services/http.h"
 #include "game/services/quorvel_backend.h"
 #include "game/services/quorvel_transport.h"
+#include "game/services/start_up.h"
 #include "tests/support/local_http_server.h"
 
 namespace {
@@ -84,6 +86,22 @@ void FrameWithWaitingSends(benchmark::State& state) {
     state.counters["waiting"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FrameWithWaitingSends)->Arg(0)->Arg(1)->Arg(100);
+
+/// What start-up adds before the first scene: the HTTP client and the store login stand-in
+/// made, the backend's configuration read and the store login's start begun.
+void LoadTimeSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Harness harness;
+        harness.engine().text().add(QuorvelBackend::kResourceName, R"({"baseUrl": "https://api.ladderfall.example"})");
+        harness.engine().text().add("QuorvelTap.local", R"({"clientId": "a", "clientToken": "b"})");
+        harness.engine().setHttpClient(std::make_shared<engine::CurlHttpClient>());
+        harness.engine().setStoreLogin(std::make_shared<engine::DesktopStoreLogin>());
+        ladderfall::prepareOnlineServices(harness.engine());
+        benchmark::DoNotOptimize(QuorvelBackend::BaseUrl);
+        ladderfall::QuorvelTransport::client.reset();
+    }
+}
+BENCHMARK(LoadTimeSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
