@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/service_settings.h"
 #include "engine/services/settings.h"
 #include "game/persistence/save_settings.h"
 #include "game/services/ad_settings.h"
@@ -56,6 +57,7 @@ void defineAppSettings(engine::Settings& s) {
               Settings::between(0, 60)});
     s.define({kAdsAdvertSeconds, ads.advertSeconds, "seconds a stand-in advert plays before its reward", false,
               Settings::between(0.5, 120)});
+    defineServiceSettings(s);
 }
 
 engine::DesktopRewardedVideo::Config desktopAdsConfig(const engine::Settings& s) {

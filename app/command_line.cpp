@@ -90,6 +90,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
             if (line.startCards.size() != 3)
                 throw CommandLineError("--start-cards needs three cards separated by commas, got '" + list + "'");
+        } else if (flag == "--offline") {
+            noValue();
+            line.offline = true;
         } else if (flag == "--config") {
             line.config = value();
             if (line.config.empty()) throw CommandLineError("--config needs a settings file");
@@ -131,6 +134,7 @@ Options:
                      (default: $XDG_DATA_HOME/ladderfall)
   --config FILE      read settings from FILE
                      (default: $XDG_CONFIG_HOME/ladderfall/settings.json)
+  --offline          play offline this run (the online services are not used)
   --version          print the version and stop
   --help             print this text and stop
 

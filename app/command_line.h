@@ -25,6 +25,8 @@ struct CommandLine {
     /// Practice and testing: the main run's first floor, and this run's start cards (not stored).
     std::optional<int> floor;
     std::vector<std::string> startCards;
+    /// Play offline this run (the stored choice is left as it is).
+    bool offline = false;
 };
 
 /// A flag the program does not know or a value it cannot use; the message names it.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "app/app_settings.h"
+#include "app/asset_directory.h"
 #include "app/command_line.h"
 #include "app/run_summary.h"
 #include "engine/core/engine.h"
@@ -23,7 +25,11 @@
 #include "engine/sdl/window.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
+#include "app/service_settings.h"
+#include "engine/services/curl_http_client.h"
+#include "engine/services/desktop_platform_sdk.h"
 #include "engine/services/desktop_rewarded_video.h"
+#include "engine/services/desktop_store_login.h"
 #include "engine/services/settings.h"
 #include "engine/ui/toasts.h"
 #include "game/run/autoplay_bot.h"
@@ -33,12 +39,11 @@
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
+#include "game/services/quorvel_backend.h"
+#include "game/services/start_up.h"
 
 #ifndef LADDERFALL_VERSION
 #define LADDERFALL_VERSION "0.0.0"
-#endif
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
 #endif
 
 namespace {
@@ -70,6 +75,14 @@ bool save(const engine::Settings& settings, const std::filesystem::path& file) {
 /// The desktop's stand-ins for the phone's services, before the first scene asks for them.
 void installServices(engine::Engine& engine, const engine::Settings& settings) {
     engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
+    engine.setHttpClient(std::make_shared<engine::CurlHttpClient>());
+    engine.setPlatformSdk(std::make_shared<engine::DesktopPlatformSdk>(engine, app::desktopPlatformConfig(settings)));
+    engine.setStoreLogin(std::make_shared<engine::DesktopStoreLogin>(app::desktopStoreLoginConfig(settings)));
+}
+
+/// The platform SDK ended the application (the back key, or a status that says so).
+bool exitRequested(const engine::Engine& engine) {
+    return engine.platformSdk() && engine.platformSdk()->exitRequested();
 }
 
 /// Registers every scene and loads the chosen one (the title screen unless --scene says).
@@ -90,6 +103,11 @@ int loadScene(engine::Engine& engine, const app::CommandLine& line) {
         }
     }
     if (scene == ladderfall::kMainRunScene || line.floor || cards) ladderfall::requestDirectRunStart({line.floor, cards});
+    // Before the first scene: the online services prepare themselves (the store login's
+    // start runs on in the background), and the start-up object comes to stay.
+    ladderfall::prepareOnlineServices(engine);
+    if (line.offline) ladderfall::QuorvelBackend::Offline = true;
+    ladderfall::addStartUpObject(engine);
     engine.loadSceneNow(scene);
     if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
     return 0;
@@ -99,7 +117,8 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     const double seconds = line.seconds.value_or(kDefaultHeadlessSeconds);
     engine::HeadlessDriver driver(engine);
     const auto wallStart = std::chrono::steady_clock::now();
-    driver.stepSeconds(seconds);
+    const auto frames = static_cast<std::int64_t>(std::ceil(seconds * 60.0 - 1e-9));
+    while (driver.frames() < frames && !exitRequested(engine)) driver.stepFrame();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
 
     app::RunSummary summary;
@@ -152,7 +171,7 @@ int run(const app::CommandLine& line) {
 
     if (line.headless && !line.screenshot.empty()) return fail("--screenshot needs a window; leave out --headless", 2);
 
-    const std::filesystem::path assets(LADDERFALL_ASSET_DIR);
+    const std::filesystem::path assets = app::assetDirectory();
     std::shared_ptr<const engine::ArtSet> art;
     try {
         art = std::make_shared<const engine::ArtSet>(engine::ArtSet::load(assets / "sprites"));
@@ -212,8 +231,8 @@ int run(const app::CommandLine& line) {
     run.seconds = line.seconds;
     run.screenshot = line.screenshot;
     if (!run.screenshot.empty() && !run.seconds) run.seconds = 0;
-    // Escape is the back key: it leaves the game.
-    run.keepGoing = [](engine::Engine& e) { return !e.input().keyPressed(engine::Key::Escape); };
+    // Escape is the back key: the start-up component ends the game through the platform.
+    run.keepGoing = [](engine::Engine& e) { return !exitRequested(e); };
     engine::sdl::RunResult result;
     try {
         result = window->run(engine, run);

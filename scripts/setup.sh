@@ -7,7 +7,7 @@ LADDERFALL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Everything the build, the tests and the game need, all from Debian's packages.
 LADDERFALL_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libbox2d-dev nlohmann-json3-dev libfmt-dev libssl-dev
+  libbox2d-dev nlohmann-json3-dev libfmt-dev libssl-dev libcurl4-openssl-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei

@@ -37,6 +37,9 @@ class MainThreadQueue;
 class Settings;
 class RewardedVideo;
 class Toasts;
+class HttpClient;
+class PlatformSdk;
+class StoreLogin;
 
 /// What an engine needs to start. Paths left empty keep their module in memory only.
 struct EngineConfig {
@@ -149,6 +152,16 @@ public:
     /// The advertising service the application installed, or none (adverts then fail to load).
     RewardedVideo* rewardedVideo() const { return rewardedVideo_.get(); }
     void setRewardedVideo(std::shared_ptr<RewardedVideo> service) { rewardedVideo_ = std::move(service); }
+    /// The HTTP(S) client the application installed, or none (requests then cannot start).
+    HttpClient* httpClient() const { return httpClient_.get(); }
+    std::shared_ptr<HttpClient> sharedHttpClient() const { return httpClient_; }
+    void setHttpClient(std::shared_ptr<HttpClient> client) { httpClient_ = std::move(client); }
+    /// The game platform's SDK, or none.
+    PlatformSdk* platformSdk() const { return platformSdk_.get(); }
+    void setPlatformSdk(std::shared_ptr<PlatformSdk> sdk) { platformSdk_ = std::move(sdk); }
+    /// The store's login SDK, or none.
+    StoreLogin* storeLogin() const { return storeLogin_.get(); }
+    void setStoreLogin(std::shared_ptr<StoreLogin> sdk) { storeLogin_ = std::move(sdk); }
     const std::filesystem::path& dataDirectory() const { return config_.dataDirectory; }
 
     /// Screen size in pixels (the window's drawable size; 1920 × 1080 headless).
@@ -229,6 +242,11 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Toasts> toasts_;
+    // Platform services with threads of their own: declared last so that they stop before
+    // the modules (main-thread queue, log) their threads may reach.
+    std::shared_ptr<HttpClient> httpClient_;
+    std::shared_ptr<PlatformSdk> platformSdk_;
+    std::shared_ptr<StoreLogin> storeLogin_;
 };
 
 template <class F>

@@ -7,8 +7,10 @@ using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
     const auto line = parseCommandLine({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "1", "--autoplay",
-                                        "--data-dir", "/tmp/d", "--config", "c.json", "--windowed"});
+                                        "--data-dir", "/tmp/d", "--config", "c.json", "--windowed", "--offline"});
     EXPECT_TRUE(line.headless);
+    EXPECT_TRUE(line.offline);
+    EXPECT_FALSE(parseCommandLine({}).offline);
     EXPECT_TRUE(line.autoplay);
     EXPECT_DOUBLE_EQ(*line.seconds, 2.5);
     EXPECT_EQ(*line.seed, 7u);
@@ -35,6 +37,7 @@ TEST(CommandLine, BadInputIsNamedInTheMessage) {
         {{"--seed", "-4"}, "--seed needs a whole number of 0 or more, got '-4'"},
         {{"--scene", "1x"}, "--scene needs a scene's build index, got '1x'"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--offline=1"}, "--offline takes no value"},
         {{"stray"}, "unknown option 'stray' (see --help)"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,11 @@
 // PNG writing and reading, and the deflate stream inside.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "engine/render/art_parser.h"
 #include "engine/render/art_png.h"
@@ -28,6 +32,62 @@ TEST(ArtPng, APictureComesBackAsItWasWritten) {
     EXPECT_EQ(decodePng(bytes), image);
     // The flat part must have been compressed: well below the raw size.
     EXPECT_LT(bytes.size(), static_cast<std::size_t>(image.width() * image.height() * 4));
+}
+
+TEST(ArtPng, PicturesTheGamesFirstWriterMadeReadTheSameAndWriteBackTheSame) {
+    // Written by the writer the game had before it used libpng, from the same sample.
+    const auto file = std::filesystem::path(LADDERFALL_ASSET_DIR) / ".." / "tests" / "engine" / "render" / "data" /
+                      "sample_by_the_first_writer.png";
+    const ArtImage before = readPng(file);
+    EXPECT_EQ(before, sample());
+    EXPECT_EQ(decodePng(encodePng(before)), before);
+}
+
+/// A PNG file as other tools write it: the header's fields, extra chunks, and the rows
+/// (each with its filter byte) compressed by zlib.
+std::vector<std::uint8_t> pngFile(int width, int height, int depth, int colourType,
+                                  const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& extra,
+                                  const std::vector<std::uint8_t>& rows) {
+    std::vector<std::uint8_t> out{137, 80, 78, 71, 13, 10, 26, 10};
+    auto chunk = [&out](const std::string& type, const std::vector<std::uint8_t>& data) {
+        const auto n = static_cast<std::uint32_t>(data.size());
+        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(n >> s));
+        std::vector<std::uint8_t> body(type.begin(), type.end());
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        const auto crc = static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())));
+        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(crc >> s));
+    };
+    std::vector<std::uint8_t> header;
+    for (const int v : {width, height})
+        for (int s = 24; s >= 0; s -= 8) header.push_back(static_cast<std::uint8_t>(v >> s));
+    header.insert(header.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colourType), 0, 0, 0});
+    chunk("IHDR", header);
+    for (const auto& [type, data] : extra) chunk(type, data);
+    chunk("IDAT", zlibCompress(rows));
+    chunk("IEND", {});
+    return out;
+}
+
+TEST(ArtPng, GreyPaletteAndGreyAlphaFilesReadAsRgba) {
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        std::vector<ArtColor> pixels;
+    } cases[] = {
+        {"grey", pngFile(2, 1, 8, 0, {}, {0, 0x10, 0xf0}), {artRgba(0x10, 0x10, 0x10), artRgba(0xf0, 0xf0, 0xf0)}},
+        {"grey with alpha", pngFile(2, 1, 8, 4, {}, {0, 0x40, 0x80, 0xff, 0x00}),
+         {artRgba(0x40, 0x40, 0x40, 0x80), artRgba(0xff, 0xff, 0xff, 0)}},
+        {"palette with transparency",
+         pngFile(3, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}}, {0, 0, 1, 2}),
+         {artRgba(255, 0, 0, 0), artRgba(0, 255, 0, 128), artRgba(0, 0, 255, 255)}},
+        {"RGB, second row filtered by the row above", pngFile(1, 2, 8, 2, {}, {0, 10, 20, 30, 2, 5, 5, 5}),
+         {artRgba(10, 20, 30), artRgba(15, 25, 35)}},
+    };
+    for (const auto& c : cases) {
+        const ArtImage image = decodePng(c.file);
+        EXPECT_EQ(image.pixels(), c.pixels) << c.what;
+    }
 }
 
 TEST(ArtPng, TheCompressorKeepsEveryByteAcrossLongRunsAndFarMatches) {
