@@ -22,6 +22,7 @@
 #include "engine/sdl/sound_recipe.h"
 #include "engine/sdl/window.h"
 #include "engine/services/data_directory.h"
+#include "engine/services/audio.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/settings.h"
@@ -66,13 +67,20 @@ void installServices(engine::Engine& engine, const engine::Settings& settings) {
     engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
 }
 
-/// Registers every scene and loads the chosen one (the title screen unless --scene says).
+/// The volumes of the settings, on whatever plays the sound (the silent player remembers them).
+void applyVolumes(engine::Audio& audio, const engine::Settings& settings) {
+    audio.setEffectVolume(static_cast<float>(settings.getDouble("sound_volume")));
+    audio.setMusicVolume(static_cast<float>(settings.getDouble("music_volume")));
+}
+
+/// Registers every scene and loads the chosen one (the hub castle unless --scene says).
 /// A main run started without the hub starts as a practice run would (with --floor and
-/// --start-cards, also when it is started from the title screen).
+/// --start-cards, also when it is started from the hub's start panel). The bot plays the
+/// main run: with --autoplay and no --scene the game opens there.
 /// Returns an exit code for a bad choice, or 0.
 int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);
-    const int scene = line.scene.value_or(ladderfall::kHubScene);
+    const int scene = line.scene.value_or(line.autoplay ? ladderfall::kMainRunScene : ladderfall::kHubScene);
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
     std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
     if (!line.startCards.empty()) {
@@ -158,6 +166,7 @@ int run(const app::CommandLine& line) {
         engine::Engine engine(config);
         engine.setSettings(&settings);
         installServices(engine, settings);
+        applyVolumes(engine.audio(), settings);
         if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
         if (const int code = loadScene(engine, line)) return code;
         return runHeadless(engine, line, config.seed);
@@ -169,7 +178,7 @@ int run(const app::CommandLine& line) {
     options.window.fullscreen = settings.getBool("fullscreen");
     options.font = settings.getString("font");
     options.soundDirectory = assets / "sounds";
-    options.volume = static_cast<float>(settings.getDouble("volume"));
+    options.volume = static_cast<float>(settings.getDouble("sound_volume"));
     options.musicVolume = static_cast<float>(settings.getDouble("music_volume"));
     options.onFullscreenChanged = [&settings, &settingsFile](bool on) {
         settings.set("fullscreen", on);
@@ -190,8 +199,9 @@ int run(const app::CommandLine& line) {
     engine.setScreenSize(window->window().width(), window->window().height());
     if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
     engine::sdl::SoundPlayer& sound = window->sound();
+    // The window owns the player and outlives the engine; each scene's sound player picks its loop.
+    engine.setAudio(std::shared_ptr<engine::Audio>(&sound, [](engine::Audio*) {}));
     if (const int code = loadScene(engine, line)) return code;
-    sound.playMusic("castle");
 
     engine::sdl::RunOptions run;
     run.seconds = line.seconds;

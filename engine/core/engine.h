@@ -36,6 +36,7 @@ class TextResources;
 class MainThreadQueue;
 class Settings;
 class RewardedVideo;
+class Audio;
 
 /// What an engine needs to start. Paths left empty keep their module in memory only.
 struct EngineConfig {
@@ -146,6 +147,10 @@ public:
     /// The advertising service the application installed, or none (adverts then fail to load).
     RewardedVideo* rewardedVideo() const { return rewardedVideo_.get(); }
     void setRewardedVideo(std::shared_ptr<RewardedVideo> service) { rewardedVideo_ = std::move(service); }
+    /// The sound the application installed; a silent, remembering player until it does.
+    Audio& audio() { return *audio_; }
+    /// The service must outlive the engine's use of it; none puts the silent player back.
+    void setAudio(std::shared_ptr<Audio> service);
     const std::filesystem::path& dataDirectory() const { return config_.dataDirectory; }
 
     /// Screen size in pixels (the window's drawable size; 1920 × 1080 headless).
@@ -213,6 +218,7 @@ private:
     int screenHeight_;
     Settings* settings_ = nullptr;
     std::shared_ptr<RewardedVideo> rewardedVideo_;
+    std::shared_ptr<Audio> audio_;
 
     std::unique_ptr<DebugLog> log_;
     std::unique_ptr<Random> random_;

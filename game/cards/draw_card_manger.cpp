@@ -12,6 +12,8 @@
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
 #include "game/hub/game_view_type.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -100,6 +102,7 @@ int Draw_card_Manger::duplicateGold(int quality) {
 }
 
 void Draw_card_Manger::Draw_Reward() {
+    Music_Ctrl::Play(sfx::kRewardDraw);
     engine::Engine& e = engine();
     Save* save = Save::Instance;
     Game_Manger* run = Game_Manger::game_Manger;

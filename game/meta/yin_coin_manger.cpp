@@ -7,6 +7,8 @@
 #include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/text.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 
 namespace ladderfall {
@@ -26,6 +28,7 @@ void YinCoinManger::SetYinCoin(int num) {
 }
 
 void YinCoinManger::AddYinCoin(int num) {
+    if (num > 0) Music_Ctrl::Play(sfx::kPickup);
     engine().prefs().setInt(kYinCoinKey, GetYinCoin() + num);
     UpdateShow();
 }

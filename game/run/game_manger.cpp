@@ -10,6 +10,7 @@
 #include "game/cards/card_manger.h"
 #include "game/cards/draw_card_manger.h"
 #include "game/hub/game_view_type.h"
+#include "game/hub/music_ctrl.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -238,7 +239,8 @@ void Game_Manger::update() {
     } else if (input.key(engine::Key::W)) {
         moveBy(0, step);
     } else if (input.key(engine::Key::J)) {
-        Player_Att();
+        // In the hub J is the interact button, which View_manger presses.
+        if (!inHub()) Player_Att();
     } else if (input.key(engine::Key::T)) {
         // T ends a main run; the hub and the arenas have ends of their own.
         if (!inHub() && !Is_Model1) End_Game();
@@ -270,8 +272,10 @@ void Game_Manger::Move_Player(Player_Move dir) {
 }
 
 void Game_Manger::Player_Att() {
-    // Sound 1 (the swing) plays here through the hub's sound player once it exists.
-    if (Player_Anim) Player_Anim->setBool(Now_Dun ? "DunAtt" : "Att", true);
+    const char* swing = Now_Dun ? "DunAtt" : "Att";
+    // A held key asks every frame; the swing's sound goes with the swing's start only.
+    if (Music_Ctrl::music && !(Player_Anim && Player_Anim->getBool(swing))) Music_Ctrl::music->Player_Music(1);
+    if (Player_Anim) Player_Anim->setBool(swing, true);
 }
 
 void Game_Manger::Change_Player_Dir(int dir) {

@@ -59,11 +59,11 @@ TEST(Program, ABadSettingIsNamedAndTheRunGoesOnWithItsDefault) {
     const auto config = data.path() / "settings.json";
     FILE* f = fopen(config.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    fputs(R"({"volume": "loud"})", f);
+    fputs(R"({"sound_volume": "loud"})", f);
     fclose(f);
     const Result r = run("--headless --seconds 1 --data-dir " + data.path().string() + " --config " + config.string());
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("setting 'volume' must be a number; using its default"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("setting 'sound_volume' must be a number; using its default"), std::string::npos) << r.out;
 }
 
 namespace {
