@@ -60,8 +60,8 @@ using namespace engine;
 constexpr Vec2 kFloorMin{-25.3f, -4.5f};
 constexpr Vec2 kFloorMax{25.3f, 2.3f};
 // The camera keeps the castle's outer walls at the screen's edges.
-constexpr Vec2 kCameraMin{-19.3f, -0.4f};
-constexpr Vec2 kCameraMax{19.3f, -0.4f};
+constexpr Vec2 kCameraMin{-19.3f, 0.2f};
+constexpr Vec2 kCameraMax{19.3f, 0.2f};
 constexpr Vec3 kHeroStart{0, -2.6f, 0};
 
 constexpr int kPropOrder = draw_order::kLadder;
@@ -207,6 +207,17 @@ void buildCastle(Engine& e) {
     wall(e, walls, "north", {0, kFloorMax.y + 0.8f}, {54, 1});
     wall(e, walls, "south", {0, kFloorMin.y - 0.8f}, {54, 1});
     sprite(e, "Throne", "hub/throne", {0, 2.9f, 0}, kPropOrder);
+    // Each room's name over its door way.
+    struct Sign {
+        const char* text;
+        float x;
+    };
+    for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 17.5f}}) {
+        SceneObject& canvas = worldCanvas(e, std::string("sign_") + sign.text, nullptr);
+        canvas.transform().setLocalPosition({sign.x, 4.85f, 0});
+        Text& t = uiText(e, "sign", canvas, {0, 0}, {800, 80}, sign.text, 48);
+        t.color = Color{0.95f, 0.85f, 0.55f, 1};
+    }
 }
 
 struct Places {
