@@ -141,7 +141,8 @@ void Take_Story::noPressed() {
     show(Yes_button, false);
     show(No_button, false);
     if (View_manger::Instace) View_manger::Instace->Hidden_UI(true);
-    if (engine::SceneObject* panel = object().parent()) engine::tweenScale(*panel, 0, 0.5f);
+    // The dialogue panel the group stands in (its content may sit between them).
+    if (Take* panel = object().getInParent<Take>()) engine::tweenScale(panel->object(), 0, 0.5f);
 }
 
 }  // namespace ladderfall

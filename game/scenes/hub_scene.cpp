@@ -549,7 +549,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.Buy_cards_Panel = panelNamed("Buy_Card");
     take.Button1 = take.ltch;
     take.Button2 = take.Buy_card;
-    takePanel.setActive(false);
+    // Active from the start at no size, so the panel is ready before its first talk.
 
     // The priest's records.
     SceneObject* records = nullptr;

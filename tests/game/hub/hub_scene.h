@@ -78,6 +78,9 @@ struct Hub {
     /// The interact button, as the attack key presses it.
     void interact() { h.press(engine::Key::J); }
     bool shown(const std::string& name) { return h.find(name) != nullptr; }
+    /// The dialogue panel is always there; open means grown past nothing.
+    bool talking() { return Take::Instance && Take::Instance->transform().localScale().x > 0.01f; }
+    bool opened(const std::string& name) { return name == "Take" ? talking() : shown(name); }
 };
 
 }  // namespace ladderfall::hub_test

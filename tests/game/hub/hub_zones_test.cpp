@@ -184,8 +184,8 @@ TEST(HubInteract, TheFirstFlagInTheOrderWins) {
         *c.second = true;
         Take::closeing = c.closing;
         hub.interact();
-        EXPECT_TRUE(hub.shown(c.opened)) << c.what;
-        EXPECT_FALSE(hub.shown(c.notOpened)) << c.what;
+        EXPECT_TRUE(hub.opened(c.opened)) << c.what;
+        EXPECT_FALSE(hub.opened(c.notOpened)) << c.what;
     }
 }
 
@@ -193,7 +193,7 @@ TEST(HubInteract, WithNoFlagUpTheHeroSwings) {
     Hub hub;
     hub.interact();
     EXPECT_TRUE(hub.hero().get<engine::Animator>()->getBool("Att"));
-    EXPECT_FALSE(hub.shown("Take"));
+    EXPECT_FALSE(hub.talking());
 }
 
 TEST(HubInteract, TheKnightsTalkOffersTheDailyRewardOnANewDay) {
