@@ -403,7 +403,6 @@ SceneObject& scaledPanel(Engine& e, const std::string& name, SceneObject& parent
 Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& label,
                        int fontSize = 44) {
     Button& b = uiButton(e, name, parent, at, size, "ui/button/plain");
-    b.clickEffect = sfx::kClick;
     uiText(e, name + "_text", b.object(), {0, 0}, size, label, fontSize);
     return b;
 }
@@ -464,6 +463,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Joy = &floating.object();
     view.Fix_Joy = &fixed.object();
     Button& interact = uiButton(e, "Att", canvas, {760, -340}, {220, 220}, "ui/button/round", "hub/icon/talk");
+    interact.clickEffect = -1;  // it talks, opens or swings, each with its own sound
     view.Att = &interact.object();
     view.Att_button = &interact;
     Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
@@ -471,6 +471,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     cooldown.fillMethod = Image::FillMethod::Radial360;
     cooldown.setFillAmount(0);
     uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
+    sprint.clickEffect = -1;
     view.Move_Supper = &sprint.object();
     view.Move_button = &sprint;
 
@@ -480,14 +481,12 @@ void buildInterface(Engine& e, const Hero& hero) {
 
     SceneObject& corner = uiObject(e, "Corner_Buttons", canvas, {0, 0}, {1, 1});
     Button& music = uiButton(e, "Music_button", corner, {880, 480}, {90, 90}, "ui/button/small", "ui/icon/music");
-    music.clickEffect = sfx::kClick;
     Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/ring");
     musicOff.color = Color{1, 0.3f, 0.3f, 1};
     musicOff.object().setActive(false);
     view.Music_button = &music;
     view.zt = &musicOff.object();
     Button& joyButton = uiButton(e, "Joy_button", corner, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/stick");
-    joyButton.clickEffect = sfx::kClick;
     view.Joy_button = &joyButton;
     view.Joy_sprites = {artSprite("ui/joystick/base"), artSprite("ui/joystick/knob")};
     view.All_Views = {&floating.object(), &interact.object(), &sprint.object(), &gold,
@@ -541,7 +540,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     close.object().setActive(false);
     take.Close_button = &close.object();
     Button& closeAll = uiButton(e, "ALL_Close", *talk, {800, 150}, {80, 80}, "ui/button/small");
-    closeAll.clickEffect = sfx::kClick;
     take.ALL_Close = &closeAll;
     take.Close_Imaghe = &uiImage(e, "Close_Imaghe", closeAll.object(), {0, 0}, {50, 50}, "hub/icon/close").object();
     take.ltch = &labelledButton(e, "ltch", *talk, {-320, -130}, {240, 90}, "忏悔", 38);
