@@ -37,6 +37,7 @@
 #include "game/hub/sound_effects.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/take.h"
+#include "game/hub/take_back_ui.h"
 #include "game/hub/take_story.h"
 #include "game/hub/total_panel.h"
 #include "game/hub/view_manger.h"
@@ -479,19 +480,29 @@ void buildInterface(Engine& e, const Hero& hero) {
     uiImage(e, "coin", gold, {-90, 0}, {64, 64}, "ui/coin");
     Text& goldText = uiText(e, "Gold", gold, {40, 0}, {200, 70}, "0", 48, TextAlignment::MiddleLeft);
 
-    SceneObject& corner = uiObject(e, "Corner_Buttons", canvas, {0, 0}, {1, 1});
-    Button& music = uiButton(e, "Music_button", corner, {880, 480}, {90, 90}, "ui/button/small", "ui/icon/music");
+    // The corner buttons fold away behind the fold button; their places are the fold's.
+    SceneObject& corner = uiObject(e, "Corner_Buttons", canvas, {900, 480}, {1, 1});
+    Button& music = uiButton(e, "主菜单_Music_button", corner, {-47, 0}, {90, 90}, "ui/button/small", "ui/icon/music");
     Image& musicOff = uiImage(e, "zt", music.object(), {0, 0}, {70, 70}, "ui/ring");
     musicOff.color = Color{1, 0.3f, 0.3f, 1};
     musicOff.object().setActive(false);
     view.Music_button = &music;
     view.zt = &musicOff.object();
-    Button& joyButton = uiButton(e, "Joy_button", corner, {780, 480}, {90, 90}, "ui/button/small", "ui/icon/stick");
+    Button& joyButton = uiButton(e, "手柄切换_Joy_button", corner, {-157, 0}, {90, 90}, "ui/button/small", "ui/icon/stick");
     view.Joy_button = &joyButton;
     view.Joy_sprites = {artSprite("ui/joystick/base"), artSprite("ui/joystick/knob")};
-    view.All_Views = {&floating.object(), &interact.object(), &sprint.object(), &gold,
-                      &music.object(),    &fixed.object(),    &joyButton.object(), &corner};
-    for (const auto& v : view.All_Views) v->setActive(false);
+    Button& scale = uiButton(e, "平板适配_Scale_button", corner, {-265, 0}, {90, 90}, "ui/button/small", "hub/icon/scale");
+    Image& marker = uiImage(e, "posUI", corner, {0, 0}, {30, 90}, "ui/bar/frame");
+    Button& fold = uiButton(e, "TakeBackUI", corner, {-376, 0}, {90, 90}, "ui/button/small", "hub/icon/fold");
+    auto& folding = fold.object().add<TakeBackUI>();
+    folding.uis = {&music.object(), &joyButton.object(), &scale.object()};
+    folding.posUI = &marker.object();
+    folding.dakai = artSprite("hub/icon/unfold");
+    folding.shouhui = artSprite("hub/icon/fold");
+    // Entries 4 and 6 are the corner's own buttons: the fold decides whether they show.
+    view.All_Views = {&floating.object(), &interact.object(), &sprint.object(), &gold, {}, &fixed.object(), {}, &corner};
+    for (const auto& v : view.All_Views)
+        if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
     const std::array<ComingSpec, 15> coming{{
@@ -519,6 +530,11 @@ void buildInterface(Engine& e, const Hero& hero) {
         return nullptr;
     };
     SceneObject& deck = comingPanel(e, canvas, {"PaiZu_Obj", "卡组设置", {1, 1, 1}});
+    SceneObject& scaling = comingPanel(e, canvas, {"Suofang_Panel", "界面缩放", {1, 1, 1}});
+    scale.onClick.addListener([ref = Ref<SceneObject>(&scaling)] {
+        if (ref)
+            if (auto* panel = ref->get<ComingPanel>()) panel->Open();
+    });
     SceneObject& tutorial = comingPanel(e, canvas, {"Teaching_Obj", "新手教程", {1, 1, 1}});
 
     // The dialogue: portrait, name and line on the left, the speaker's choices on the right.
