@@ -179,6 +179,8 @@ engine::MaterialRef& ownMaterial(Card& c, bool& owned) {
     if (!owned) {
         c.material = std::make_shared<engine::Material>(c.material ? *c.material : engine::Material{});
         owned = true;
+        // The picture draws with it, so its dissolve is seen.
+        if (c.Card_Image) c.Card_Image->setSharedMaterial(c.material);
     }
     return c.material;
 }

@@ -8,6 +8,7 @@
 #include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
@@ -279,6 +280,9 @@ void Draw_card_Manger::DoCard() {
     cardMaterial =
         cardMaterial ? std::make_shared<engine::Material>(*cardMaterial) : std::make_shared<engine::Material>();
     cardMaterial->set(engine::material_param::kShineLocation, 0);
+    // The face draws with it, so the shine runs over the card that was won.
+    if (ZZ_Card)
+        if (auto* face = ZZ_Card->getInChildren<engine::Image>(true)) face->setSharedMaterial(cardMaterial);
     engine::tweenMaterialFloat(object(), cardMaterial, engine::material_param::kShineLocation, 1, 1);
 }
 
