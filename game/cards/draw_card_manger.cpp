@@ -411,7 +411,7 @@ void Draw_card_Manger::leaveScene(int buildIndex) {
 
 void Draw_card_Manger::restartPressed() {
     DoPro = false;
-    // The cross-scene record keeps itself across loads; so will the music once it plays.
+    // The cross-scene record keeps itself across loads, as the sound player does.
     if (Scane_Mess::Instate) engine().keepAcrossLoads(Scane_Mess::Instate->object());
     HuifuMubu();
     leaveScene(kMainRunScene);
