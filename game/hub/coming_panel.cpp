@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/hub/take.h"
 #include "game/hub/view_manger.h"
 
 namespace ladderfall {
@@ -30,7 +31,10 @@ void ComingPanel::Open() {
 void ComingPanel::Close() {
     engine::killTweens(object(), engine::TweenKind::Scale);
     object().setActive(false);
-    if (View_manger::Instace) View_manger::Instace->Hidden_UI(true);
+    // A talk still open keeps the controls away until it closes.
+    const bool talking = Take::Instance && Take::Instance->object().activeInHierarchy() &&
+                         Take::Instance->transform().localScale().x > 0.01f;
+    if (!talking && View_manger::Instace) View_manger::Instace->Hidden_UI(true);
 }
 
 }  // namespace ladderfall
