@@ -45,8 +45,7 @@ void Book_View::turn(int by) {
 
 void Book_View::showPage() {
     if (page) page->text = pages()[static_cast<std::size_t>(current_)];
-    if (pageNumber)
-        pageNumber->text = std::to_string(current_ + 1) + " / " + std::to_string(pages().size());
+    if (pageNumber) pageNumber->text = std::to_string(current_ + 1) + " / " + std::to_string(pages().size());
 }
 
 }  // namespace ladderfall

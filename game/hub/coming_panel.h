@@ -16,10 +16,10 @@ namespace ladderfall {
 
 class ComingPanel : public engine::Component {
 public:
-    std::string what;                     ///< the system that is coming, e.g. "卡包商店"
-    engine::Ref<engine::Text> note;       ///< shows what, and that it is on its way
-    engine::Ref<engine::Button> close;    ///< back to the hub
-    engine::Vec3 openScale{1, 1, 1};      ///< the size it grows to when opened on its own
+    std::string what;                   ///< the system that is coming, e.g. "卡包商店"
+    engine::Ref<engine::Text> note;     ///< shows what, and that it is on its way
+    engine::Ref<engine::Button> close;  ///< back to the hub
+    engine::Vec3 openScale{1, 1, 1};    ///< the size it grows to when opened on its own
 
     void onStart() override;
     /// Grows from nothing to openScale in 0.3 s whenever it is shown.

@@ -16,7 +16,7 @@ public:
     engine::Ref<small_Take> bubble;
     engine::Ref<engine::SpriteRenderer> hint;  ///< the talk hint's picture
     engine::Ref<engine::Text> hintText;
-    engine::Ref<engine::SceneObject> Player;   ///< the hero, found on the first frame
+    engine::Ref<engine::SceneObject> Player;  ///< the hero, found on the first frame
 
     void onStart() override;
     void update() override;

@@ -23,9 +23,9 @@ public:
     std::vector<engine::Ref<engine::Image>> images;  ///< faded together with Tests
     std::vector<engine::Ref<engine::Text>> Tests;
     engine::Ref<engine::Image> Player_Image;
-    std::vector<engine::SpriteRef> sprites;          ///< 0 the knight, 1 the archer
-    engine::Ref<engine::SceneObject> PaiZu_Obj;      ///< the deck settings
-    engine::Ref<engine::SceneObject> Teaching_Obj;   ///< what the tutorial button opens
+    std::vector<engine::SpriteRef> sprites;         ///< 0 the knight, 1 the archer
+    engine::Ref<engine::SceneObject> PaiZu_Obj;     ///< the deck settings
+    engine::Ref<engine::SceneObject> Teaching_Obj;  ///< what the tutorial button opens
 
     void onStart() override;
 

@@ -29,16 +29,16 @@ public:
 
     engine::Ref<engine::Image> image_;  ///< the portrait
     engine::Ref<engine::Text> Name;
-    engine::Ref<engine::Text> Mess;     ///< the message line
+    engine::Ref<engine::Text> Mess;                              ///< the message line
     std::array<engine::Ref<engine::SceneObject>, 4> shoeTake_s;  ///< the choice groups
-    engine::Ref<engine::SceneObject> Close_button;  ///< the close control, shown after a talk
-    engine::Ref<engine::SceneObject> Close_Imaghe;  ///< the close-everything button's picture
-    engine::Ref<engine::Button> ALL_Close;          ///< closes everything
-    engine::Ref<engine::Button> ltch;               ///< the priest's confession
-    engine::Ref<engine::Button> Buy_card;           ///< the knight's card-pack shop
+    engine::Ref<engine::SceneObject> Close_button;               ///< the close control, shown after a talk
+    engine::Ref<engine::SceneObject> Close_Imaghe;               ///< the close-everything button's picture
+    engine::Ref<engine::Button> ALL_Close;                       ///< closes everything
+    engine::Ref<engine::Button> ltch;                            ///< the priest's confession
+    engine::Ref<engine::Button> Buy_card;                        ///< the knight's card-pack shop
     engine::Ref<engine::SceneObject> Buy_cards_Panel;
-    engine::Ref<engine::SceneObject> Total_Panel;   ///< the records panel
-    engine::Ref<engine::Button> Button1, Button2;   ///< hidden while a story is told
+    engine::Ref<engine::SceneObject> Total_Panel;  ///< the records panel
+    engine::Ref<engine::Button> Button1, Button2;  ///< hidden while a story is told
 
     void onCreate() override;
     void onStart() override;

@@ -14,12 +14,12 @@ namespace ladderfall {
 
 class Take_Story : public engine::Component {
 public:
-    engine::Ref<engine::Text> tile_Text;  ///< the prompt
-    engine::Ref<engine::Text> Yes, No;    ///< the buttons' texts
+    engine::Ref<engine::Text> tile_Text;       ///< the prompt
+    engine::Ref<engine::Text> Yes, No;         ///< the buttons' texts
     engine::Ref<engine::Graphic> xian, xian2;  ///< decorative lines
     engine::Ref<engine::Button> Yes_button, No_button;
-    int qishitype = 0;        ///< the type of the last prompt
-    bool isMiaotake = false;  ///< a meow is being typed
+    int qishitype = 0;                                    ///< the type of the last prompt
+    bool isMiaotake = false;                              ///< a meow is being typed
     engine::Ref<engine::SceneObject> paiz_Ctrl;           ///< the collection, opened to look at
     engine::Ref<engine::SceneObject> jinxingJiuShuPanel;  ///< the health upgrade
 

@@ -75,10 +75,10 @@ constexpr int kHintOrder = draw_order::kEffect;
 /// the hint over it.
 struct PlaceSpec {
     const char* name;
-    Vec2 at;          ///< the prop's foot
-    Vec2 zone;        ///< the zone's size, centred a little in front of the prop
+    Vec2 at;    ///< the prop's foot
+    Vec2 zone;  ///< the zone's size, centred a little in front of the prop
     const char* prop;
-    const char* hint; ///< the hint text shown while the hero stands there ("" none)
+    const char* hint;  ///< the hint text shown while the hero stands there ("" none)
 };
 
 constexpr std::array<PlaceSpec, 8> kPlaces{{
@@ -228,7 +228,8 @@ struct Places {
 Places buildPlaces(Engine& e) {
     Places out;
     for (const PlaceSpec& spec : kPlaces) {
-        SceneObject& prop = sprite(e, std::string("prop_") + spec.name, spec.prop, {spec.at.x, spec.at.y, 0}, kPropOrder);
+        SceneObject& prop =
+            sprite(e, std::string("prop_") + spec.name, spec.prop, {spec.at.x, spec.at.y, 0}, kPropOrder);
         if (std::string(spec.prop) == "hub/campfire") prop.add<Animator>(loopController("hub/campfire", 0.5f));
         SceneObject& zone = e.create(spec.name);
         zone.transform().setLocalPosition({spec.at.x, spec.at.y - 0.9f, 0});
@@ -401,8 +402,8 @@ SceneObject& scaledPanel(Engine& e, const std::string& name, SceneObject& parent
     return root;
 }
 
-Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& label,
-                       int fontSize = 44) {
+Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
+                       const std::string& label, int fontSize = 44) {
     Button& b = uiButton(e, name, parent, at, size, "ui/button/plain");
     uiText(e, name + "_text", b.object(), {0, 0}, size, label, fontSize);
     return b;
@@ -488,10 +489,12 @@ void buildInterface(Engine& e, const Hero& hero) {
     musicOff.object().setActive(false);
     view.Music_button = &music;
     view.zt = &musicOff.object();
-    Button& joyButton = uiButton(e, "手柄切换_Joy_button", corner, {-157, 0}, {90, 90}, "ui/button/small", "ui/icon/stick");
+    Button& joyButton =
+        uiButton(e, "手柄切换_Joy_button", corner, {-157, 0}, {90, 90}, "ui/button/small", "ui/icon/stick");
     view.Joy_button = &joyButton;
     view.Joy_sprites = {artSprite("ui/joystick/base"), artSprite("ui/joystick/knob")};
-    Button& scale = uiButton(e, "平板适配_Scale_button", corner, {-265, 0}, {90, 90}, "ui/button/small", "hub/icon/scale");
+    Button& scale =
+        uiButton(e, "平板适配_Scale_button", corner, {-265, 0}, {90, 90}, "ui/button/small", "hub/icon/scale");
     Image& marker = uiImage(e, "posUI", corner, {0, 0}, {30, 90}, "ui/bar/frame");
     Button& fold = uiButton(e, "TakeBackUI", corner, {-376, 0}, {90, 90}, "ui/button/small", "hub/icon/fold");
     auto& folding = fold.object().add<TakeBackUI>();
@@ -500,7 +503,8 @@ void buildInterface(Engine& e, const Hero& hero) {
     folding.dakai = artSprite("hub/icon/unfold");
     folding.shouhui = artSprite("hub/icon/fold");
     // Entries 4 and 6 are the corner's own buttons: the fold decides whether they show.
-    view.All_Views = {&floating.object(), &interact.object(), &sprint.object(), &gold, {}, &fixed.object(), {}, &corner};
+    view.All_Views = {
+        &floating.object(), &interact.object(), &sprint.object(), &gold, {}, &fixed.object(), {}, &corner};
     for (const auto& v : view.All_Views)
         if (v) v->setActive(false);
 
@@ -625,16 +629,16 @@ void buildInterface(Engine& e, const Hero& hero) {
         Vec2 at;
     };
     const std::array<StartButton, 6> buttons{{{"Start_Game", "开始游戏", {250, 150}},
-                                             {"Initial", "初始卡牌", {250, 30}},
-                                             {"PaiZu_Btn", "卡组设置", {250, -90}},
-                                             {"Change_Player_Btn", "切换角色", {250, -210}},
-                                             {"Teaching", "新手教程", {-320, -250}},
-                                             {"Close_button", "关闭", {480, 300}}}};
+                                              {"Initial", "初始卡牌", {250, 30}},
+                                              {"PaiZu_Btn", "卡组设置", {250, -90}},
+                                              {"Change_Player_Btn", "切换角色", {250, -210}},
+                                              {"Teaching", "新手教程", {-320, -250}},
+                                              {"Close_button", "关闭", {480, 300}}}};
     std::array<Button*, 6> made{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool small = std::string(buttons[i].name) == "Close_button";
-        made[i] = &labelledButton(e, buttons[i].name, startBack.object(), buttons[i].at, small ? Vec2{160, 90} : Vec2{380, 100},
-                                  buttons[i].label, small ? 36 : 46);
+        made[i] = &labelledButton(e, buttons[i].name, startBack.object(), buttons[i].at,
+                                  small ? Vec2{160, 90} : Vec2{380, 100}, buttons[i].label, small ? 36 : 46);
         start.images.emplace_back(made[i]->object().get<Image>());
         start.Tests.emplace_back(made[i]->object().child(0)->get<Text>());
     }
@@ -676,9 +680,10 @@ void buildInterface(Engine& e, const Hero& hero) {
     logo.logo = &uiImage(e, "logo_image", logoBack.object(), {0, 140}, {1000, 260}, "ui/banner");
     logo.studio = {&uiText(e, "studio", logoBack.object(), {0, 140}, {900, 160}, "Ladderfall", 120),
                    &uiText(e, "studio2", logoBack.object(), {0, -20}, {900, 70}, "天梯城堡制作组", 44)};
-    logo.notices = {
-        &uiText(e, "notice1", logoBack.object(), {0, -320}, {1600, 50}, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。", 32),
-        &uiText(e, "notice2", logoBack.object(), {0, -380}, {1600, 50}, "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32)};
+    logo.notices = {&uiText(e, "notice1", logoBack.object(), {0, -320}, {1600, 50},
+                            "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。", 32),
+                    &uiText(e, "notice2", logoBack.object(), {0, -380}, {1600, 50},
+                            "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 32)};
 
     e.create("Time_manger").add<Time_manger>();
     auto& run = e.create("Game_Manger").add<Game_Manger>();

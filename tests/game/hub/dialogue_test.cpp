@@ -127,9 +127,9 @@ TEST(Dialogue, TheNineStoriesHaveTheirLengthsAndOpenings) {
         std::size_t lines;
         const char* first;
     };
-    const Case cases[] = {{5, "我当然是国王"},  {18, "-优雅的提琴手-"}, {11, "我有没有给你讲过哭泣王子的故事"},
-                          {10, "-黑色的白雪-"}, {12, "-灰色骑士-"},     {12, "国王特别喜欢在城堡上面看夕阳"},
-                          {10, "-敲钟人的故事-"}, {8, "-弱小的骑士-"},  {11, "-风一样的旅人-"}};
+    const Case cases[] = {{5, "我当然是国王"},    {18, "-优雅的提琴手-"}, {11, "我有没有给你讲过哭泣王子的故事"},
+                          {10, "-黑色的白雪-"},   {12, "-灰色骑士-"},     {12, "国王特别喜欢在城堡上面看夕阳"},
+                          {10, "-敲钟人的故事-"}, {8, "-弱小的骑士-"},    {11, "-风一样的旅人-"}};
     Talk t;
     ASSERT_EQ(t.take().samll_Story_List.size(), 30u);
     ASSERT_EQ(t.take().Big_Story_List.size(), 9u);

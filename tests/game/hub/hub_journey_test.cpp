@@ -20,8 +20,8 @@ TEST(HubJourney, FromTheStartPointIntoARunAndFromItsEndBackToTheHub) {
     Hub hub;
     Scane_Mess* record = Scane_Mess::Instate;
     Music_Ctrl* sound = Music_Ctrl::music;
-    record->card_type_list = std::vector<Cards_Type>{{Card_Ctrl::Att_Card, false}, {Card_Ctrl::Protect, true},
-                                                     {Card_Ctrl::Add_Heath_Card, false}};
+    record->card_type_list = std::vector<Cards_Type>{
+        {Card_Ctrl::Att_Card, false}, {Card_Ctrl::Protect, true}, {Card_Ctrl::Add_Heath_Card, false}};
     hub.walkTo("开始游戏");
     hub.h.press(engine::Key::Enter);
     ASSERT_TRUE(hub.shown("Start_Panel"));

@@ -33,7 +33,7 @@ TEST(HubZones, EachPlaceRaisesItsFlagWhileTheHeroStandsInIt) {
     };
     const Case cases[] = {
         {"公告板", &ranking::NowGonggao}, {"展示柜", &ranking::ZhanShiGui}, {"书柜", &ranking::ShuGui},
-        {"抽奖机", &ranking::ChouJiang},  {"开始游戏", &ranking::NowStart},  {"火堆", &ranking::Change_Player_UI},
+        {"抽奖机", &ranking::ChouJiang},  {"开始游戏", &ranking::NowStart}, {"火堆", &ranking::Change_Player_UI},
     };
     Hub hub;
     for (const Case& c : cases) {

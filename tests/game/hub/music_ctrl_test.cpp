@@ -17,7 +17,9 @@ namespace {
 
 using hub_test::Hub;
 
-bool played(const std::vector<int>& effects, int n) { return std::find(effects.begin(), effects.end(), n) != effects.end(); }
+bool played(const std::vector<int>& effects, int n) {
+    return std::find(effects.begin(), effects.end(), n) != effects.end();
+}
 
 TEST(Music_Ctrl, OnePlayerSurvivesEveryLoadAndEachSceneBringsItsLoop) {
     Hub hub;

@@ -28,8 +28,8 @@ TEST(TakeBackUI, FoldingHidesTheCornerButtonsAndUnfoldingPutsThemBack) {
         const char* name;
         float x;
     };
-    for (const Place p : {Place{"主菜单_Music_button", -47}, Place{"平板适配_Scale_button", -265},
-                          Place{"手柄切换_Joy_button", -157}})
+    for (const Place p :
+         {Place{"主菜单_Music_button", -47}, Place{"平板适配_Scale_button", -265}, Place{"手柄切换_Joy_button", -157}})
         EXPECT_NEAR(hub.object(p.name).transform().localPosition().x, p.x, 1e-3f) << p.name;
     EXPECT_NEAR(fold.transform().localPosition().x, -376, 1e-3f);
 }
