@@ -307,12 +307,17 @@ Talkers buildCharacters(Engine& e) {
     auto& chat = knight.add<Knight>();
     chat.hint = &hiddenSprite(e, "hint", "hub/hint/talk", {0, 1.0f, 0}, &knight);
     chat.hintText = &worldText(e, "hintText", knight, {0, 1.5f, 0}, "城堡骑士");
-    SceneObject& bubble = sprite(e, "small_Take", "hub/bubble", {0.9f, 1.6f, 0}, kHintOrder, &knight);
-    bubble.transform().setLocalScale({0, 0.0189f * 40, 1});
+    // The bubble opens from nothing to 0.0189 wide; its picture is drawn large enough that
+    // this is a bubble three units across.
+    SceneObject& bubble = e.create("small_Take", &knight);
+    bubble.transform().setLocalPosition({0.5f, 1.5f, 0});
+    bubble.transform().setLocalScale({0, 0.0189f, 1});
+    SceneObject& bubbleArt = sprite(e, "bubble", "hub/bubble", {0, 0, 0}, kHintOrder, &bubble);
+    bubbleArt.transform().setLocalScale({2 / 0.0189f, 1.6f / 0.0189f, 1});
     auto& say = knight.add<small_Take>();
     say.Take = &bubble;
     SceneObject& bubbleCanvas = worldCanvas(e, "bubble_canvas", &knight, 0.008f);
-    bubbleCanvas.transform().setLocalPosition({0.9f, 1.62f, 0});
+    bubbleCanvas.transform().setLocalPosition({2.0f, 1.55f, 0});
     bubbleCanvas.get<Canvas>()->sortingOrder = 6;
     Text& words = uiText(e, "text", bubbleCanvas, {0, 0}, {420, 60}, "", 30);
     words.color = Color{0.08f, 0.06f, 0.11f, 1};
