@@ -80,7 +80,12 @@ void applyVolumes(engine::Audio& audio, const engine::Settings& settings) {
 /// Returns an exit code for a bad choice, or 0.
 int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);
-    const int scene = line.scene.value_or(line.autoplay ? ladderfall::kMainRunScene : ladderfall::kHubScene);
+    int scene = line.scene.value_or(line.autoplay ? ladderfall::kMainRunScene : ladderfall::kHubScene);
+    if (line.autoplay && scene == ladderfall::kHubScene) {
+        // The bot does not walk the hub yet; it would stand there for ever.
+        std::cerr << "ladderfall: the autoplay bot plays the main run (scene 1); it does not walk the hub yet\n";
+        scene = ladderfall::kMainRunScene;
+    }
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
     std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
     if (!line.startCards.empty()) {
