@@ -26,6 +26,8 @@ void Take::onCreate() { Instance = this; }
 
 void Take::onDestroy() {
     if (Instance == this) Instance = nullptr;
+    // A close cut short by leaving the hub must not keep the next hub's talks shut.
+    closeing = false;
 }
 
 void Take::onStart() {

@@ -98,8 +98,9 @@ void View_manger::update() {
     const engine::Input& input = engine().input();
     if (input.keyPressed(engine::Key::K) && Move_button) Move_button->press();
     if (input.keyPressed(engine::Key::P) && Stop_Button) Stop_Button->press();
-    // In the hub the attack key and Enter press the interact button.
-    if (isMainCtiy && Att_button && (input.keyPressed(engine::Key::J) || input.keyPressed(engine::Key::Enter)))
+    // In the hub the attack key, Enter and X (the cellar door says "按x进入") press the interact button.
+    if (isMainCtiy && Att_button &&
+        (input.keyPressed(engine::Key::J) || input.keyPressed(engine::Key::Enter) || input.keyPressed(engine::Key::X)))
         Att_button->press();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/hub/ranking.h"
@@ -102,7 +103,7 @@ TEST(HubZones, TheBasementDoorWithItsKeyOpensTheCellarPanel) {
     hub.walkTo("地下室");
     EXPECT_EQ(textOf(hub, "地下室", "cjjtext").text, "按x进入");
     EXPECT_TRUE(ranking::DiXiaShi);
-    hub.interact();
+    hub.h.press(engine::Key::X);  // as the door says
     EXPECT_TRUE(hub.shown("DiXiaShi_Panel"));
 }
 
