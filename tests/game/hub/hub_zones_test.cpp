@@ -207,3 +207,30 @@ TEST(HubInteract, TheKnightsTalkOffersTheDailyRewardOnANewDay) {
 
 }  // namespace
 }  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+TEST(HubHero, TheSavedCharacterWalksTheHubWithHisOwnWeapon) {
+    struct Case {
+        Player_Type saved;
+        int animatorType;
+        bool bow;
+    };
+    for (const Case c : {Case{Player_Type::NorMal_Player, 0, false}, Case{Player_Type::Bow_Player, 1, true}}) {
+        hub_test::Hub hub([&c](Save& save) { save.Save_Player(c.saved); });
+        EXPECT_EQ(hub.hero().get<engine::Animator>()->getInteger("Player_Type"), c.animatorType);
+        EXPECT_EQ(hub.shown("Bow_obj"), c.bow);
+        EXPECT_EQ(hub.shown("Weaspon"), !c.bow);
+    }
+}
+
+TEST(HubHero, TheCameraFollowsTheHeroAlongTheHall) {
+    hub_test::Hub hub;
+    hub.hero().transform().setPosition({12, -1, 0});
+    hub.h.seconds(2);
+    EXPECT_NEAR(hub.object("Main Camera").transform().position().x, 12, 0.05f);
+}
+
+}  // namespace
+}  // namespace ladderfall
