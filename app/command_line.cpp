@@ -115,13 +115,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string helpText() {
     return R"(Usage: ladderfall [options]
 
-Climb the castle. With no options the game opens a window on the title screen.
+Climb the castle. With no options the game opens a window in the hub castle.
 
 Options:
   --scene N          start in scene N (by build index) instead of the hub
   --seed N           seed the random draws (the same seed and flags replay a run)
   --headless         run without a window, at 60 frames a second of simulated time
-  --autoplay         let the game play itself
+  --autoplay         let the game play itself: the bot plays the main run (scene 1)
+                     unless --scene names another mode's scene
   --seconds S        stop after S seconds of game time (headless runs default to 10)
   --floor N          start a main run at floor N (practice and testing)
   --start-cards A,B,C

@@ -15,6 +15,7 @@
 #include "app/asset_directory.h"
 #include "app/command_line.h"
 #include "app/run_summary.h"
+#include "app/service_settings.h"
 #include "engine/core/engine.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/input/input.h"
@@ -23,9 +24,9 @@
 #include "engine/sdl/presentation.h"
 #include "engine/sdl/sound_recipe.h"
 #include "engine/sdl/window.h"
+#include "engine/services/audio.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
-#include "app/service_settings.h"
 #include "engine/services/curl_http_client.h"
 #include "engine/services/desktop_platform_sdk.h"
 #include "engine/services/desktop_rewarded_video.h"
@@ -85,13 +86,25 @@ bool exitRequested(const engine::Engine& engine) {
     return engine.platformSdk() && engine.platformSdk()->exitRequested();
 }
 
-/// Registers every scene and loads the chosen one (the title screen unless --scene says).
-/// A main run started without the hub starts as a practice run would, with the floor and
-/// start cards of --floor and --start-cards (which open the main run themselves).
+/// The volumes of the settings, on whatever plays the sound (the silent player remembers them).
+void applyVolumes(engine::Audio& audio, const engine::Settings& settings) {
+    audio.setEffectVolume(static_cast<float>(settings.getDouble("sound_volume")));
+    audio.setMusicVolume(static_cast<float>(settings.getDouble("music_volume")));
+}
+
+/// Registers every scene and loads the chosen one (the hub castle unless --scene says).
+/// A main run started without the hub starts as a practice run would (with --floor and
+/// --start-cards, also when it is started from the hub's start panel). The bot plays the
+/// main run: with --autoplay and no --scene the game opens there.
 /// Returns an exit code for a bad choice, or 0.
 int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);
-    const int scene = line.scene.value_or(ladderfall::kHubScene);
+    int scene = line.scene.value_or(line.autoplay ? ladderfall::kMainRunScene : ladderfall::kHubScene);
+    if (line.autoplay && scene == ladderfall::kHubScene) {
+        // The bot does not walk the hub yet; it would stand there for ever.
+        std::cerr << "ladderfall: the autoplay bot plays the main run (scene 1); it does not walk the hub yet\n";
+        scene = ladderfall::kMainRunScene;
+    }
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
     std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
     if (!line.startCards.empty()) {
@@ -189,6 +202,7 @@ int run(const app::CommandLine& line) {
         engine::Engine engine(config);
         engine.setSettings(&settings);
         installServices(engine, settings);
+        applyVolumes(engine.audio(), settings);
         if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
         if (const int code = loadScene(engine, line)) return code;
         return runHeadless(engine, line, config.seed);
@@ -200,7 +214,7 @@ int run(const app::CommandLine& line) {
     options.window.fullscreen = settings.getBool("fullscreen");
     options.font = settings.getString("font");
     options.soundDirectory = assets / "sounds";
-    options.volume = static_cast<float>(settings.getDouble("volume"));
+    options.volume = static_cast<float>(settings.getDouble("sound_volume"));
     options.musicVolume = static_cast<float>(settings.getDouble("music_volume"));
     engine::Engine* running = nullptr;  // F11 is only pressed while the engine below runs
     options.onFullscreenChanged = [&settings, &settingsFile, &running](bool on) {
@@ -224,8 +238,9 @@ int run(const app::CommandLine& line) {
     engine.setScreenSize(window->window().width(), window->window().height());
     if (std::getenv("LADDERFALL_LOG")) engine.log().setEcho(true);
     engine::sdl::SoundPlayer& sound = window->sound();
+    // The window owns the player and outlives the engine; each scene's sound player picks its loop.
+    engine.setAudio(std::shared_ptr<engine::Audio>(&sound, [](engine::Audio*) {}));
     if (const int code = loadScene(engine, line)) return code;
-    sound.playMusic("castle");
 
     engine::sdl::RunOptions run;
     run.seconds = line.seconds;

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/debug_log.h"
+#include "engine/services/silent_audio.h"
 #include "engine/services/main_thread_queue.h"
 #include "engine/services/prefs.h"
 #include "engine/services/random.h"
@@ -39,6 +40,11 @@ Engine::Engine(EngineConfig config)
     animation_ = std::make_unique<AnimationSystem>(*this);
     events_ = std::make_unique<EventSystem>(*this);
     toasts_ = std::make_unique<Toasts>(*this);
+    audio_ = std::make_shared<SilentAudio>();
+}
+
+void Engine::setAudio(std::shared_ptr<Audio> service) {
+    audio_ = service ? std::move(service) : std::make_shared<SilentAudio>();
 }
 
 Engine::~Engine() {

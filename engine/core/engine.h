@@ -40,6 +40,7 @@ class Toasts;
 class HttpClient;
 class PlatformSdk;
 class StoreLogin;
+class Audio;
 
 /// What an engine needs to start. Paths left empty keep their module in memory only.
 struct EngineConfig {
@@ -162,6 +163,10 @@ public:
     /// The store's login SDK, or none.
     StoreLogin* storeLogin() const { return storeLogin_.get(); }
     void setStoreLogin(std::shared_ptr<StoreLogin> sdk) { storeLogin_ = std::move(sdk); }
+    /// The sound the application installed; a silent, remembering player until it does.
+    Audio& audio() { return *audio_; }
+    /// The service must outlive the engine's use of it; none puts the silent player back.
+    void setAudio(std::shared_ptr<Audio> service);
     const std::filesystem::path& dataDirectory() const { return config_.dataDirectory; }
 
     /// Screen size in pixels (the window's drawable size; 1920 × 1080 headless).
@@ -229,6 +234,7 @@ private:
     int screenHeight_;
     Settings* settings_ = nullptr;
     std::shared_ptr<RewardedVideo> rewardedVideo_;
+    std::shared_ptr<Audio> audio_;
 
     std::unique_ptr<DebugLog> log_;
     std::unique_ptr<Random> random_;

@@ -155,7 +155,11 @@ void InterfaceRenderer::drawImage(Engine& engine, Image& image, const Vec2 (&c)[
         // The picture's pixels (y down) onto the rectangle.
         const Vec2 right = c[3] - c[0], up = c[1] - c[0];
         const Affine2 m{right.x / w, right.y / w, -up.x / h, -up.y / h, c[1].x, c[1].y};
-        geometry_.append(list, *entry, m, tint, SpriteEffects{});
+        // An image's material draws as a sprite's does: a card's fade and shine, a panel's dissolve.
+        const Material* material = image.materialIfAny();
+        const SpriteEffects effects =
+            material ? SpriteEffects::from(*material, engine.time().realtimeSinceStartup) : SpriteEffects{};
+        geometry_.append(list, *entry, m, tint, effects);
         return;
     }
     const std::vector<Vec2> polygon = fillPolygon(image);

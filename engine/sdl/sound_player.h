@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services/audio.h"
 #include "engine/sdl/sound_recipe.h"
 #include "engine/sdl/sound_synth.h"
 
@@ -17,11 +18,11 @@ struct Mix_Chunk;
 
 namespace engine::sdl {
 
-class SoundPlayer {
+class SoundPlayer final : public Audio {
 public:
     /// Makes nothing yet: start() opens the device, so a window's first frame need not wait.
     SoundPlayer(const SoundBook& book, float volume, float musicVolume);
-    ~SoundPlayer();
+    ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
@@ -35,14 +36,18 @@ public:
 
     /// Plays effect `number`; an unknown number, or muting, plays nothing.
     void play(int number);
+    void playEffect(int number) override { play(number); }
     /// Starts a music loop from its beginning; an unknown name stops the music.
-    void playMusic(const std::string& name);
-    void stopMusic();
-    void setMuted(bool muted);
-    bool muted() const { return muted_; }
+    void playMusic(const std::string& name) override;
+    void stopMusic() override;
+    void setMuted(bool muted) override;
+    bool muted() const override { return muted_; }
     /// Both in [0, 1].
     void setVolume(float volume);
-    void setMusicVolume(float volume);
+    void setEffectVolume(float volume) override { setVolume(volume); }
+    void setMusicVolume(float volume) override;
+    float effectVolume() const override { return volume_; }
+    float musicVolume() const override { return musicVolume_; }
 
     /// Effects started so far (the counting goes on without a device).
     int played() const { return played_; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
+#include "engine/services/audio.h"
+
 namespace engine {
 
 namespace {
@@ -34,7 +37,9 @@ Color Button::tint() const {
 }
 
 void Button::press() {
-    if (interactable_ && isActiveAndEnabled()) onClick.invoke();
+    if (!interactable_ || !isActiveAndEnabled()) return;
+    if (clickEffect >= 0) engine().audio().playEffect(clickEffect);
+    onClick.invoke();
 }
 
 void Button::onPointerDown(const PointerEventData& event) { addOnce(pressing_, event.pointerId); }

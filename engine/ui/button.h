@@ -33,6 +33,8 @@ public:
     /// The graphic the state tints; usually the button's own image.
     Ref<Graphic> targetGraphic;
     Colors colors;
+    /// The sound effect a press plays; -1 for none (controls whose action has its own sound).
+    int clickEffect = -1;
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }

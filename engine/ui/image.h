@@ -2,6 +2,9 @@
 // A picture on the interface: a sprite tinted by a colour, optionally filled in part
 // (cooldown rings, health bars, progress).
 
+#include <memory>
+
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -28,8 +31,30 @@ public:
     /// current fill. The presentation layer masks with it; everything is drawn without a fill.
     bool isFilledAt(Vec2 uv) const;
 
+    /// The sprite-effect material, as a sprite renderer has it (flash, fade, shine, outline,
+    /// glitch, texture offset); shared until ownMaterial() gives this image its own copy.
+    const MaterialRef& material() {
+        if (!material_) material_ = std::make_shared<Material>();
+        return material_;
+    }
+    void setSharedMaterial(MaterialRef material) {
+        material_ = std::move(material);
+        ownsMaterial_ = false;
+    }
+    const MaterialRef& ownMaterial() {
+        if (!ownsMaterial_) {
+            material_ = std::make_shared<Material>(material_ ? *material_ : Material{});
+            ownsMaterial_ = true;
+        }
+        return material_;
+    }
+    bool hasMaterial() const { return static_cast<bool>(material_); }
+    const Material* materialIfAny() const { return material_.get(); }
+
 private:
     float fillAmount_ = 1;
+    MaterialRef material_;
+    bool ownsMaterial_ = false;
 };
 
 }  // namespace engine

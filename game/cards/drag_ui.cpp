@@ -18,6 +18,8 @@
 #include "game/cards/card_mess_panel.h"
 #include "game/enemies/enemy.h"
 #include "game/hub/game_view_type.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/player/icon_find.h"
 #include "game/player/player.h"
@@ -183,6 +185,8 @@ engine::MaterialRef& ownMaterial(Card& c, bool& owned) {
     if (!owned) {
         c.material = std::make_shared<engine::Material>(c.material ? *c.material : engine::Material{});
         owned = true;
+        // The picture draws with it, so its dissolve is seen.
+        if (c.Card_Image) c.Card_Image->setSharedMaterial(c.material);
     }
     return c.material;
 }
@@ -366,6 +370,7 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
     if (inBin(screenPosition())) {
         if (m) m->Show_Delet_Obj(true, true);
         dragging_ = false;
+        Music_Ctrl::Play(sfx::kCardBinned);
         removeFromHand(false);
         setView(Game_View_Type::Show_Card_UI);
         return;
@@ -409,6 +414,7 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
         // The marker stays for its explosion and goes a second later by itself.
         Icon = nullptr;
         removeFromHand(false);
+        Music_Ctrl::Play(sfx::kCardPlayed);
         flame.Boom_Do_This();
         setView(Game_View_Type::Show_Card_UI);
         return;
@@ -423,6 +429,7 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
         // The marker outlives the card: it plays its strike on the enemy and then goes.
         Icon = nullptr;
         removeFromHand(false);
+        Music_Ctrl::Play(sfx::kCardPlayed);
         if (auto* animator = marker.get<engine::Animator>()) animator->setTrigger("Att");
         marker.setParent(enemy.get());
         finder->Injuer_This(1);
@@ -445,6 +452,7 @@ void DragUI::applyEffect() {
     const Card_Ctrl kind = c ? c->card_Catrl : Card_Ctrl::Noon;
     const CardEffectContext context{c ? c->devil_buff : 1};
     removeFromHand(false);
+    Music_Ctrl::Play(sfx::kCardPlayed);
     setView(Game_View_Type::Show_Card_UI);
     // The card has left the hand by now, so the supply card does not count itself.
     Card_Effect(engine(), kind, context);

@@ -8,10 +8,13 @@
 #include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_manger.h"
 #include "game/hub/game_view_type.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -100,6 +103,7 @@ int Draw_card_Manger::duplicateGold(int quality) {
 }
 
 void Draw_card_Manger::Draw_Reward() {
+    Music_Ctrl::Play(sfx::kRewardDraw);
     engine::Engine& e = engine();
     Save* save = Save::Instance;
     Game_Manger* run = Game_Manger::game_Manger;
@@ -276,6 +280,9 @@ void Draw_card_Manger::DoCard() {
     cardMaterial =
         cardMaterial ? std::make_shared<engine::Material>(*cardMaterial) : std::make_shared<engine::Material>();
     cardMaterial->set(engine::material_param::kShineLocation, 0);
+    // The face draws with it, so the shine runs over the card that was won.
+    if (ZZ_Card)
+        if (auto* face = ZZ_Card->getInChildren<engine::Image>(true)) face->setSharedMaterial(cardMaterial);
     engine::tweenMaterialFloat(object(), cardMaterial, engine::material_param::kShineLocation, 1, 1);
 }
 
@@ -404,7 +411,7 @@ void Draw_card_Manger::leaveScene(int buildIndex) {
 
 void Draw_card_Manger::restartPressed() {
     DoPro = false;
-    // The cross-scene record keeps itself across loads; so will the music once it plays.
+    // The cross-scene record keeps itself across loads, as the sound player does.
     if (Scane_Mess::Instate) engine().keepAcrossLoads(Scane_Mess::Instate->object());
     HuifuMubu();
     leaveScene(kMainRunScene);

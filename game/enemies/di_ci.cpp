@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/enemies/enemy.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/player/player.h"
 
 namespace ladderfall {
@@ -65,6 +67,7 @@ void 地刺::Wait_Time_CanSee() { start(strikeLater()); }
 
 engine::Sequence 地刺::strikeLater() {
     co_await engine::wait(kStrikeDelay);
+    Music_Ctrl::Play(sfx::kTrap);
     strike();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/player/player.h"
 
 namespace ladderfall {
@@ -43,6 +45,7 @@ void DileiZZ::light() {
 }
 
 void DileiZZ::Explosion() {
+    Music_Ctrl::Play(sfx::kExplosion);
     const engine::Vec3 at = transform().position();
     const bool hasEffect = !boom.empty() && engine().hasTemplate(boom);
     std::vector<const engine::SceneObject*> shoved;

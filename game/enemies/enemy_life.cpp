@@ -7,6 +7,8 @@
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 
@@ -157,6 +159,7 @@ void EnemyLife::knockBackTo(float to) {
 }
 
 engine::Sequence EnemyLife::hitFlash() {
+    Music_Ctrl::Play(sfx::kEnemyHit);
     flashStarted();
     // On game time, not on its own clock: a frozen enemy still flashes and dies.
     co_await engine::wait(kFlashDelay);

@@ -6,6 +6,8 @@
 #include "engine/services/prefs.h"
 #include "engine/services/random.h"
 #include "game/cards/card_manger.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 #include "game/meta/yin_coin_manger.h"
 #include "game/run/game_manger.h"
@@ -62,6 +64,7 @@ bool EnemyRewards::rollLifesteal(engine::Engine& engine) {
 }
 
 void EnemyRewards::payDeath(engine::SceneObject& at, const DeathRewards& rewards) {
+    Music_Ctrl::Play(sfx::kEnemyDeath);
     if (rewards.lifesteal) rollLifesteal(at.engine());
     // Cellar progress (Devil_Pross.Add_Devil_Pro(rewards.cellar) while Is_DiXiaShi) is added here once the cellar exists.
     if (rewards.countKill) countKill();

@@ -5,6 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 
 namespace ladderfall {
 
@@ -24,6 +26,7 @@ void huoyanfashe::update() {
 
 void huoyanfashe::Doit() {
     if (Huoyan.empty() || !engine().hasTemplate(Huoyan)) return;
+    Music_Ctrl::Play(sfx::kTrap);
     const engine::Vec3 at = transform().position() - engine::Vec3{0, kDropBelow, 0};
     engine::SceneObject& flame = engine().instantiate(Huoyan, at);
     auto* sprite = flame.get<engine::SpriteRenderer>();

@@ -10,6 +10,8 @@
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/run/ctrl_creat.h"
@@ -35,6 +37,7 @@ void XuKongXianjing::onTriggerEnter(engine::Collider& other) {
 }
 
 void XuKongXianjing::fall(engine::SceneObject& hero) {
+    Music_Ctrl::Play(sfx::kTrap);
     isAnim = true;
     engine::Ref<engine::SceneObject> heroRef = &hero;
     engine::Ref<XuKongXianjing> self = this;

@@ -3,14 +3,22 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/image.h"
 #include "engine/ui/key_shortcut.h"
+#include "game/enemies/baoxiang.h"
+#include "game/hub/coming_panel.h"
+#include "game/hub/ctrl_view_show.h"
 #include "game/hub/do_rote.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/player_main_ctiy.h"
+#include "game/hub/ranking.h"
+#include "game/hub/start_panel.h"
+#include "game/hub/take.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
 #include "game/player/player.h"
@@ -35,6 +43,15 @@ constexpr engine::Vec3 kDisplayRest{0.529f, 0.5664f, 0};
 constexpr engine::Vec3 kPortraitPulse{0.809f, 0.8664f, 0};
 constexpr engine::Vec3 kLevelPulse{0.7992f, 0.8554f, 0};
 constexpr float kPulseHalf = 0.5f;
+
+/// A panel another system brings, or its place holder that says it is coming.
+void openComing(const engine::Ref<engine::SceneObject>& panel) {
+    if (!panel) return;
+    if (auto* coming = panel->get<ComingPanel>())
+        coming->Open();
+    else
+        panel->setActive(true);
+}
 
 // Weapon kinds that never wear: the plain sword and the bow.
 constexpr int kPlainSword = 0;
@@ -234,6 +251,112 @@ void View_manger::Card_Do_Yaoji() {
         if (auto* banner = Card_Buff_UI->get<Do_Rote>()) banner->Do_Am();
 }
 
+void View_manger::Open_Change_Player_UI() {
+    if (!Change_Player_UI_Panel) return;
+    Change_Player_UI_Panel->setActive(true);
+    engine::tweenScale(*Change_Player_UI_Panel, 1, 0.3f);
+}
+
+// ---------------------------------------------------------------- the hub's interact button
+
+namespace {
+
+void grow(const engine::Ref<engine::SceneObject>& panel, engine::Vec3 to, float seconds) {
+    if (!panel) return;
+    panel->setActive(true);
+    engine::killTweens(*panel, engine::TweenKind::Scale);
+    engine::tweenScale(*panel, to, seconds);
+}
+
+}  // namespace
+
+void View_manger::interactInHub() {
+    Take* take = Take::Instance;
+    const bool closing = Take::closeing;
+    auto setView = [](View_Type type) {
+        if (Ctrl_View_Show::Instate) Ctrl_View_Show::Instate->Set_Type(type);
+    };
+    auto portrait = [this](std::size_t i) {
+        return i < Main_Ctiy_Sprites.size() ? Main_Ctiy_Sprites[i] : engine::SpriteRef{};
+    };
+    // The dialogue panel opens to (0.84, 0.2) in 0.5 s.
+    auto openTalk = [this]() -> engine::Tween {
+        if (!Take_Panel) return {};
+        Take_Panel->setActive(true);
+        engine::killTweens(*Take_Panel, engine::TweenKind::Scale);
+        return engine::tweenScale(*Take_Panel, {0.84f, 0.2f, 1}, 0.5f);
+    };
+
+    if (Player_main_Ctiy::Now_Take && !closing) {
+        if (take) take->Set_Take(portrait(0), "失落的国王");
+        setView(View_Type::Take);
+        openTalk().onComplete([] {
+            if (Take::Instance) Take::Instance->Take_sm();
+        });
+        Hidden_UI(false);
+        return;
+    }
+    if (Player_main_Ctiy::CBqs && !closing) {
+        setView(View_Type::Day);
+        if (take) take->Set_Take(portrait(1), "城堡骑士");
+        openTalk();
+        Hidden_UI(false);
+        if (take) take->Show_Take_Y_ir_N(1);
+        // The castle knight also offers the daily advert reward, once a day.
+        const std::string stored = Save::Instance ? Save::Instance->load_Data_ADTime() : "0";
+        engine::tweenScale(object(), {0.35f, 0.35f, 0}, 0.4f);
+        const bool claimedToday = Save::Instance && Save::Instance->usedToday(stored);
+        if (!claimedToday) grow(Ad_Gameee, {0.37f, 0.37f, 1}, 0.4f);
+        return;
+    }
+    if (Player_main_Ctiy::mushi && !closing) {
+        setView(View_Type::Total);
+        if (take) take->Set_Take(portrait(2), "牧师神父");
+        openTalk();
+        Hidden_UI(false);
+        if (take) take->Show_Take_Y_ir_N(2);
+        return;
+    }
+    if (Player_main_Ctiy::Xiaomiaomiao && !closing) {
+        setView(View_Type::Cat);
+        engine().log().write("执行了");
+        if (take) take->Set_Take(portrait(3), "小喵喵");
+        // The meow is said on the dialogue panel, which opens with the cat's.
+        openTalk();
+        grow(XiaomiaomiaoPanel, {0.5f, 0.5f, 1}, 0.5f);
+        if (take) take->Show_Take_Y_ir_N(3);
+    }
+    if (ranking::ChouJiang) {
+        setView(View_Type::Luck);
+        grow(ChouJiang_Machine, {1, 1, 1}, 0.4f);
+    }
+    if (ranking::DiXiaShi && Save::Instance && Save::Instance->load_Data_DiXiaShi_Key())
+        grow(DiXiaShi_Panel, {0.58521f, 0.58521f, 1}, 0.3f);
+    if (ranking::Dijiao && Save::Instance && Save::Instance->load_Data_Key()) openComing(Model_Panel);
+    if (ranking::ZhanShiGui) setView(View_Type::BossTujian);
+    if (ranking::ShuGui) setView(View_Type::ShuGui);
+    if (ranking::NowStart) {
+        // A parked run is offered for resuming before a fresh start.
+        const bool parked = Save::Instance && Save::Instance->load_Data_Now_Level().has_value();
+        if (!parked) {
+            if (Start_Panel) {
+                Start_Panel->setActive(true);
+                if (auto* panel = Start_Panel->get<ladderfall::Start_Panel>()) panel->Start_Animt();
+            }
+            Hidden_UI(false);
+            return;
+        }
+        openComing(Load_Save);
+    }
+    if (ranking::NowGonggao) {
+        setView(View_Type::GG);
+        Hidden_UI(false);
+        return;
+    }
+    if (ranking::Change_Player_UI) Open_Change_Player_UI();
+    if (Game_Manger::game_Manger) Game_Manger::game_Manger->Player_Att();
+}
+
 // ---------------------------------------------------------------- icons
 
 void View_manger::setIcon(const engine::Ref<engine::Button>& button, const std::vector<engine::SpriteRef>& icons,
@@ -303,9 +426,9 @@ void View_manger::applyStoredMusic() {
     }
     if (stored == "1") {
         Music = true;
-        // The sound player (Music_Ctrl.Mute_model(false)) is unmuted here once it exists.
+        if (Music_Ctrl::music) Music_Ctrl::music->Mute_model(false);
     } else {
-        // The sound player (Music_Ctrl.Mute_model(true)) is muted here once it exists.
+        if (Music_Ctrl::music) Music_Ctrl::music->Mute_model(true);
         Music = false;
         start(showMusicOffMarkLater());
     }
@@ -318,16 +441,20 @@ engine::Sequence View_manger::showMusicOffMarkLater() {
 }
 
 void View_manger::musicPressed() {
-    // At the hub's chest the same button opens the gold panel (Kami.OpenSupport(false)) once the chest exists.
+    // At the hub's chest the same button opens the gold panel instead.
+    if (isMainCtiy && Baoxiang::startKey) {
+        openComing(kamiPanel);
+        return;
+    }
     if (!Music) {
         engine().log().write("执行这里了");
         show(zt, false);
         Music = true;
         if (Save::Instance) Save::Instance->Save_Data_Music(1);
-        // The sound player (Music_Ctrl.Mute_model(false)) is unmuted here once it exists.
+        if (Music_Ctrl::music) Music_Ctrl::music->Mute_model(false);
     } else {
         if (Save::Instance) Save::Instance->Save_Data_Music(0);
-        // The sound player (Music_Ctrl.Mute_model(true)) is muted here once it exists.
+        if (Music_Ctrl::music) Music_Ctrl::music->Mute_model(true);
         show(zt, true);
         Music = false;
     }
@@ -361,7 +488,8 @@ void View_manger::bindKeys() {
         if (button) engine::addKeyShortcut(*button, k);
     };
     keys(Att_button, {engine::Key::J});
-    if (isMainCtiy) keys(Att_button, {engine::Key::Enter});  // the hub's interact button
+    // The hub's interact button: Enter too, and X, which the cellar door's hint names.
+    if (isMainCtiy) keys(Att_button, {engine::Key::Enter, engine::Key::X});
     keys(Move_button, {engine::Key::K});
     keys(Stop_Button, {engine::Key::P});
     // Under the pause panel P (and Enter, or a pad's A) carries on.
@@ -372,7 +500,7 @@ void View_manger::bindKeys() {
 
 void View_manger::attackPressed() {
     if (isMainCtiy) {
-        // In the hub this is the interact button: it opens what the hero stands at, once the hub's zones exist.
+        interactInHub();
         return;
     }
     const int weapon = Total::total ? Total::total->Weapon_type : kPlainSword;

@@ -85,6 +85,18 @@ public:
     bool Music = true;                             ///< music on
     engine::Ref<engine::SceneObject> zt;           ///< the music-off mark
 
+    // ---- the hub's panels (what the interact button opens)
+    engine::Ref<engine::SceneObject> Take_Panel;          ///< the dialogue
+    std::vector<engine::SpriteRef> Main_Ctiy_Sprites;     ///< portraits: 0 king, 1 castle knight, 2 priest, 3 kitten
+    engine::Ref<engine::SceneObject> Start_Panel;         ///< the start panel
+    engine::Ref<engine::SceneObject> Load_Save;           ///< the parked run's resume prompt
+    engine::Ref<engine::SceneObject> XiaomiaomiaoPanel;   ///< the pet cat
+    engine::Ref<engine::SceneObject> ChouJiang_Machine;   ///< the lucky machine
+    engine::Ref<engine::SceneObject> DiXiaShi_Panel;      ///< the cellar mode
+    engine::Ref<engine::SceneObject> Model_Panel;         ///< the time-trial mode
+    engine::Ref<engine::SceneObject> Change_Player_UI_Panel;  ///< the character switch
+    engine::Ref<engine::SceneObject> Ad_Gameee;           ///< the daily advert offer
+
     // ---- panels the run shows
     engine::Ref<engine::Button> Mao_button;        ///< stops the cat following the hero
     engine::Ref<engine::SceneObject> kamiPanel;    ///< the gold panel
@@ -137,6 +149,11 @@ public:
     void Open_Loading();
     /// Shows the mystery potion banner and plays it.
     void Card_Do_Yaoji();
+    /// Shows the character switch and grows it to full size in 0.3 s.
+    void Open_Change_Player_UI();
+    /// The hub's interact button: opens what the raised zone flag names, in a fixed order;
+    /// with no flag up the hero swings.
+    void interactInHub();
 
     /// The aim of the aim stick this frame, in degrees, with the vertical sectors pushed out.
     float aimAngle() const;

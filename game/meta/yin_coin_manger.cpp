@@ -5,17 +5,19 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/services/debug_log.h"
-#include "engine/services/prefs.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/prefs.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
+#include "game/hub/view_manger.h"
 #include "game/meta/yin_coin_buff_card.h"
 #include "game/run/game_manger.h"
 #include "game/run/run_highlights.h"
 #include "game/run/te_shu_room.h"
-#include "game/hub/view_manger.h"
 
 namespace ladderfall {
 
@@ -45,6 +47,7 @@ void YinCoinManger::SetYinCoin(int num) {
 }
 
 void YinCoinManger::AddYinCoin(int num) {
+    if (num > 0) Music_Ctrl::Play(sfx::kPickup);
     engine().prefs().setInt(kYinCoinKey, GetYinCoin() + num);
     UpdateShow();
 }

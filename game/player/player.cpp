@@ -15,8 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/enemies/enemy.h"
 #include "game/cards/card_manger.h"
+#include "game/enemies/enemy.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
 #include "game/player/ghost_effect.h"
@@ -127,7 +129,7 @@ void Player::Injurd(int Att) {
         --Dont_Injure_num;
         stop(shieldFlash_);
         shieldFlash_ = start(shieldFlash());
-        // The shield block sound (sound 0) plays here once the sound player exists.
+        if (Music_Ctrl::music) Music_Ctrl::music->Player_Music(0);
         return;
     }
 
@@ -139,6 +141,7 @@ void Player::Injurd(int Att) {
     if (View_manger::Instace) View_manger::Instace->SetHeatd(Heath);
 
     CanInjurd = false;
+    Music_Ctrl::Play(sfx::kHurt);
     start(hurtFlash());
     // He flinches with the flash (a hero built without the clip simply does not).
     if (Player_Anim && Player_Anim->controller() && Player_Anim->controller()->parameterIndex("Hurt") >= 0)
@@ -240,7 +243,7 @@ void Player::Sprint() {
         cooldown->setFillAmount(1);
         engine::tweenFade(*cooldown, 0.8f, 0.1f);
     }
-    // The sprint sound (sound 2) plays here once the sound player exists.
+    if (Music_Ctrl::music) Music_Ctrl::music->Player_Music(2);
     fadeHero(0.8f, 0.2f);
     if (auto* trail = get<GhostEffect>()) trail->openGhoseEffect = true;
 

@@ -12,6 +12,7 @@
 #include "game/cards/card_manger.h"
 #include "game/cards/draw_card_manger.h"
 #include "game/hub/game_view_type.h"
+#include "game/hub/music_ctrl.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -270,8 +271,10 @@ void Game_Manger::movePlayer(Player_Move dir, float h, float v) {
 }
 
 void Game_Manger::Player_Att() {
-    // Sound 1 (the swing) plays here through the hub's sound player once it exists.
-    if (Player_Anim) Player_Anim->setBool(Now_Dun ? "DunAtt" : "Att", true);
+    const char* swing = Now_Dun ? "DunAtt" : "Att";
+    // A held key asks every frame; the swing's sound goes with the swing's start only.
+    if (Music_Ctrl::music && !(Player_Anim && Player_Anim->getBool(swing))) Music_Ctrl::music->Player_Music(1);
+    if (Player_Anim) Player_Anim->setBool(swing, true);
 }
 
 void Game_Manger::Change_Player_Dir(int dir) {

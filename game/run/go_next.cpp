@@ -5,6 +5,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 #include "game/run/ctrl_creat.h"
 #include "game/run/game_manger.h"
@@ -23,6 +25,7 @@ void GO_Next::raise() {
         const int at = engine().random().range(0, static_cast<int>(trs.size()));
         if (const auto& spot = trs[static_cast<std::size_t>(at)]) transform().setPosition(spot->transform().position());
     }
+    Music_Ctrl::Play(sfx::kLadder);
     tizi = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Starting straight into a run (from the command line, or while there is no hub to start
-// from) prepares it as the hub's start button does: the silver coins are reset, the
-// drop pool is rebuilt from the unsealed cards and no parked run is resumed. A practice
-// start may also choose the first floor and this run's start cards (not stored).
+// Starting straight into a run from the command line prepares it as the hub's start
+// button does: the silver coins are reset, the drop pool is rebuilt from the unsealed
+// cards and no parked run is resumed. A practice start may also choose the first floor
+// and this run's start cards (not stored).
 
 #include <array>
 #include <optional>

@@ -19,6 +19,8 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hub/music_ctrl.h"
+#include "game/hub/sound_effects.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -405,6 +407,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
 
     // Attack and sprint on the right; the aim stick takes the attack button's place with a ranged weapon.
     Button& attack = uiButton(e, "Att", canvas, {760, -340}, {220, 220}, "ui/button/round", "ui/icon/sword");
+    attack.clickEffect = -1;  // the swing has its own sound
     view.Att = &attack.object();
     view.Att_button = &attack;
     Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
@@ -413,6 +416,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     cooldown.fillMethod = Image::FillMethod::Radial360;
     cooldown.setFillAmount(0);
     uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
+    sprint.clickEffect = -1;
     view.Move_Supper = &sprint.object();
     view.Move_button = &sprint;
     Joystick& aim = uiJoystick(e, "Bow_Att_Joy", canvas, {760, -340}, {260, 260}, Joystick::Mode::Fixed);
@@ -544,6 +548,8 @@ void buildScene(Engine& e) {
         start.startCards = direct->startCards;
     }
     e.create("Save").add<Save>();
+    // The run's music; the player itself is the hub's when the run came from there.
+    e.create("Music_Ctrl").add<Music_Ctrl>().audioSource = sfx::kRunMusic;
 
     SceneObject& camera = e.create("Main Camera");
     camera.transform().setLocalPosition({0, 0, -10});

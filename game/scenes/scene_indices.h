@@ -1,5 +1,5 @@
 #pragma once
-// The scenes by build index. The hub is 0 (a title screen until the hub castle is built);
+// The scenes by build index. The hub castle is 0;
 // the main run, the climb through the floors, is 1.
 
 namespace ladderfall {

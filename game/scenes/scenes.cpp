@@ -1,14 +1,14 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/core/engine.h"
+#include "game/scenes/hub_scene.h"
 #include "game/scenes/main_run_scene.h"
 #include "game/scenes/scene_indices.h"
-#include "game/scenes/title_scene.h"
 
 namespace ladderfall {
 
 void registerScenes(engine::Engine& engine) {
-    engine.registerScene(kHubScene, "Title", buildTitleScene);
+    engine.registerScene(kHubScene, "MainCtiy", buildHubScene);
     engine.registerScene(kMainRunScene, "Main", buildMainRunScene);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hub/sound_effects.h"
 #include "game/scenes/scene_art.h"
 
 namespace ladderfall {
@@ -46,6 +47,7 @@ Button& uiButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 a
     Image& image = uiImage(e, name, parent, at, size, face, true);
     auto& button = image.object().add<Button>();
     button.targetGraphic = &image;
+    button.clickEffect = sfx::kClick;  // controls with a sound of their own turn it off
     const float side = std::min(size.x, size.y) * 0.55f;  // square on a wide face too
     if (!icon.empty()) uiImage(e, name + "_icon", image.object(), {0, 0}, {side, side}, icon);
     return button;

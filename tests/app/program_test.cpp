@@ -43,6 +43,24 @@ TEST(Program, AHeadlessRunPrintsItsSummaryAndTheSameSeedGivesTheSameOne) {
     EXPECT_EQ(withoutWallTime(a.out), withoutWallTime(b.out));
 }
 
+TEST(Program, TheGameOpensInTheHubAndTheBotPlaysTheMainRun) {
+    struct Case {
+        const char* args;
+        const char* scene;
+    };
+    const Case cases[] = {{"", R"("scene":"MainCtiy")"},
+                          {"--autoplay", R"("scene":"Main")"},
+                          {"--autoplay --scene 0", R"("scene":"Main")"},
+                          {"--scene 1", R"("scene":"Main")"}};
+    for (const Case& c : cases) {
+        engine::TemporaryDirectory data;
+        const Result r = run(std::string("--headless --seconds 2 --seed 3 ") + c.args + " --data-dir " +
+                             data.path().string() + " --config " + (data.path() / "none.json").string());
+        EXPECT_EQ(r.code, 0) << c.args << r.out;
+        EXPECT_NE(r.out.find(c.scene), std::string::npos) << c.args << r.out;
+    }
+}
+
 TEST(Program, HelpVersionAndBadInput) {
     EXPECT_EQ(run("--help").code, 0);
     EXPECT_NE(run("--help").out.find("--seconds S"), std::string::npos);
@@ -59,11 +77,11 @@ TEST(Program, ABadSettingIsNamedAndTheRunGoesOnWithItsDefault) {
     const auto config = data.path() / "settings.json";
     FILE* f = fopen(config.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    fputs(R"({"volume": "loud"})", f);
+    fputs(R"({"sound_volume": "loud"})", f);
     fclose(f);
     const Result r = run("--headless --seconds 1 --data-dir " + data.path().string() + " --config " + config.string());
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("setting 'volume' must be a number; using its default"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("setting 'sound_volume' must be a number; using its default"), std::string::npos) << r.out;
 }
 
 TEST(Program, ASettingsFileThatDoesNotParseSurvivesAFullScreenSwitch) {

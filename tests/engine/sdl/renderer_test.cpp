@@ -92,6 +92,26 @@ TEST_F(Frame, MaterialsFlashFadeAndOutline) {
     EXPECT_EQ(shot.at(790 + 2, 480), kBlue);  // one art pixel (3¾ screen pixels) of outline
 }
 
+TEST_F(Frame, InterfaceImagesDrawTheirMaterialsAsSpritesDo) {
+    SceneObject& canvas = engine.create("Canvas");
+    canvas.add<Canvas>();
+    auto image = [&](float x) -> Image& {
+        SceneObject& o = engine.create("Card", &canvas);
+        o.transform().setLocalPosition({x, 0, 0});
+        RectTransform::of(o).size = {160, 160};
+        auto& i = o.add<Image>();
+        i.sprite = art->sprite("block");
+        return i;
+    };
+    image(-300).ownMaterial()->set(material_param::kFlashAmount, 1);
+    image(0).ownMaterial()->set(material_param::kFadeAmount, 1);
+    image(300);
+    const ArtImage shot = draw();
+    EXPECT_EQ(shot.at(640 - 200, 480), kWhite);  // 300 canvas points at two thirds of a pixel
+    EXPECT_EQ(shot.at(640, 480), kGreen);        // dissolved away
+    EXPECT_EQ(shot.at(640 + 200, 480), kRed);    // no material: as it is
+}
+
 TEST_F(Frame, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
     block({0, 0, 0}, 5).color = {0.5f, 1, 1, 1};
     block({0.2f, 0, 0}, 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <string>
 
@@ -122,6 +123,19 @@ TEST(SoundSynth, MusicGoesRoundItsLoopTheSameEachTime) {
     EXPECT_NE(*std::max_element(first.begin(), first.end()), 0);
     EXPECT_NEAR(track.position(), 0.5, 1e-3);
     EXPECT_EQ(first, second);  // each note starts its wave afresh, so every pass sounds alike
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own recipes: every effect it numbers (0 to 18) and the hub's and the run's loops.
+TEST(SoundRecipe, TheGamesSoundsAllRead) {
+    const SoundBook book = loadSoundBook(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sounds");
+    for (int n = 0; n <= 18; ++n) EXPECT_NE(book.sound(n), nullptr) << n;
+    for (const char* loop : {"hub", "castle"})
+        EXPECT_TRUE(std::any_of(book.music.begin(), book.music.end(), [loop](const MusicRecipe& m) { return m.name == loop; }))
+            << loop;
 }
 
 }  // namespace

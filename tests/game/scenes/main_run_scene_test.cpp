@@ -2,11 +2,14 @@
 // ladder leads up, and the autoplay bot climbs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/headless/harness.h"
 #include "engine/render/art_set.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
+#include "engine/services/silent_audio.h"
 #include "engine/ui/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
@@ -107,6 +110,19 @@ TEST_F(MainRun, TheAutoplayBotClearsFloorsAndClimbs) {
     EXPECT_GE(bot.earlierKills + Total::total->Emeny_num, 2);
     // A death is revived through the advert or restarted: only the last can still be showing.
     EXPECT_GE(bot.deaths, Game_Manger::game_Manger->Die_End ? 1 : 0);
+    expectNoErrors();
+}
+
+TEST_F(MainRun, TheFightIsHeardThroughTheSharedSoundPlayer) {
+    h.engine().create("Autoplay").add<AutoplayBot>();
+    h.seconds(60);
+    const auto& heard = dynamic_cast<engine::SilentAudio&>(h.engine().audio()).effects();
+    auto has = [&heard](int n) { return std::find(heard.begin(), heard.end(), n) != heard.end(); };
+    EXPECT_TRUE(has(1)) << "the hero's swing";
+    EXPECT_TRUE(has(4)) << "an enemy hit";
+    EXPECT_TRUE(has(5)) << "an enemy's death";
+    EXPECT_TRUE(has(8)) << "the ladder rising";
+    EXPECT_EQ(dynamic_cast<engine::SilentAudio&>(h.engine().audio()).music(), "castle");
     expectNoErrors();
 }
 

@@ -96,10 +96,3 @@ TEST_F(PanelWords, ThePanelsThatHoldTheGameCoverTheRoom) {
         EXPECT_EQ(object(name)->get<engine::Image>()->color.a, 1);
     }
 }
-
-TEST_F(PanelWords, TheTitlesBannerHidesTheWallBehindIt) {
-    h.load(kHubScene);
-    h.frames(1);
-    ASSERT_NE(object("Banner"), nullptr);
-    EXPECT_EQ(object("Banner")->get<engine::Image>()->color.a, 1);
-}

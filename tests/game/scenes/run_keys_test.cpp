@@ -68,17 +68,6 @@ struct Game {
 
 }  // namespace
 
-TEST_F(RunKeys, EnterOnTheTitleStartsTheRun) {
-    Game g;
-    auto& h = g.h;
-    auto& e = g.e;
-    h.load(kHubScene);
-    h.frames(2);
-    h.press(Key::Enter);
-    h.frames(2);
-    EXPECT_EQ(e.sceneIndex(), kMainRunScene);
-}
-
 TEST_F(RunKeys, TheKeysWalkTheHeroIntoEachWallAndNoFurther) {
     // The room is fought in x (-5.2, 5.2) and y (-2.8, 2.1); its walls stand just outside.
     const struct {

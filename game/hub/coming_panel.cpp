@@ -1,0 +1,40 @@
+#include "game/hub/coming_panel.h"
+
+#include "engine/core/engine.h"
+#include "engine/tween/tween_kinds.h"
+#include "game/hub/take.h"
+#include "game/hub/view_manger.h"
+
+namespace ladderfall {
+
+std::string ComingPanel::noteFor(const std::string& what) { return "「" + what + "」即将开放，敬请期待"; }
+
+void ComingPanel::onStart() {
+    if (note) note->text = noteFor(what);
+    if (close) close->onClick.addListener([this] { Close(); });
+}
+
+void ComingPanel::onEnable() {
+    if (note) note->text = noteFor(what);
+    engine::killTweens(object(), engine::TweenKind::Scale);
+    transform().setLocalScale({0, 0, 1});
+    engine::tweenScale(object(), openScale, 0.3f);
+}
+
+void ComingPanel::Open() {
+    if (object().activeSelf())
+        onEnable();
+    else
+        object().setActive(true);
+}
+
+void ComingPanel::Close() {
+    engine::killTweens(object(), engine::TweenKind::Scale);
+    object().setActive(false);
+    // A talk still open keeps the controls away until it closes.
+    const bool talking = Take::Instance && Take::Instance->object().activeInHierarchy() &&
+                         Take::Instance->transform().localScale().x > 0.01f;
+    if (!talking && View_manger::Instace) View_manger::Instace->Hidden_UI(true);
+}
+
+}  // namespace ladderfall

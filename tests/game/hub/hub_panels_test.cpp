@@ -1,0 +1,95 @@
+// The hub's own panels: the opening logo, the notice board, the bookshelf's book and the
+// stand-ins of the panels other systems bring.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "game/hub/book_view.h"
+#include "game/hub/coming_panel.h"
+#include "game/hub/gong_gao.h"
+#include "tests/game/hub/hub_scene.h"
+
+namespace ladderfall {
+namespace {
+
+using hub_test::Hub;
+
+TEST(Logo, TheFirstEntryPlaysTheLogoAndLaterEntriesShowTheControlsAtOnce) {
+    Hub hub([](Save&) {}, true);
+    EXPECT_TRUE(hub.shown("Logo"));
+    EXPECT_FALSE(hub.shown("Att"));
+    hub.h.seconds(3.2);  // 1 s, the shine twice (1 s and 0.5 s), then 0.8 s of fading
+    EXPECT_FALSE(hub.shown("Att"));
+    hub.h.seconds(0.2);
+    EXPECT_FALSE(hub.shown("Logo"));
+    EXPECT_TRUE(hub.shown("Att"));
+    EXPECT_FALSE(Game_Manger::First_do);
+    hub.e.loadScene(0);
+    hub.h.frames(3);
+    EXPECT_FALSE(hub.shown("Logo"));
+    EXPECT_TRUE(hub.shown("Att"));
+}
+
+TEST(GongGao, TheNoticeBoardOpensItsPanelAndClosesBackToTheHub) {
+    Hub hub;
+    hub.walkTo("公告板");
+    hub.interact();
+    ASSERT_TRUE(hub.shown("GG"));
+    EXPECT_TRUE(hub.h.logged("执行展示公告了啊"));
+    EXPECT_FALSE(hub.shown("Att"));
+    hub.h.seconds(0.65);
+    GongGao& board = *hub.object("GG").get<GongGao>();
+    EXPECT_NEAR(board.transform().localScale().x, 6.97f, 1e-3f);
+    EXPECT_NEAR(board.transform().localScale().y, 9.18f, 1e-3f);
+    EXPECT_EQ(board.title->text, "公告");
+    EXPECT_EQ(board.content->text, "暂无公告");
+    EXPECT_EQ(board.buttonText->text, "");
+    board.closeButton->press();
+    EXPECT_FALSE(hub.shown("GG"));
+    EXPECT_TRUE(hub.shown("Att"));
+}
+
+TEST(Book_View, TheBookshelfOpensTheBookWhosePagesTurnWithinItsCovers) {
+    Hub hub;
+    hub.walkTo("书柜");
+    hub.interact();
+    ASSERT_TRUE(hub.shown("Book"));
+    Book_View& book = *hub.object("Book").get<Book_View>();
+    hub.h.frames(2);
+    EXPECT_EQ(book.pageNumber->text, "1 / 6");
+    book.previous->press();
+    EXPECT_EQ(book.current(), 0);
+    for (int i = 0; i < 8; ++i) book.next->press();
+    EXPECT_EQ(book.pageNumber->text, "6 / 6");
+    book.close->press();
+    EXPECT_FALSE(hub.shown("Book"));
+    EXPECT_TRUE(hub.shown("Att"));
+}
+
+// Every place whose panel another system brings opens a panel that says so, and closes.
+TEST(ComingPanel, EachLaterSystemSaysOnScreenThatItIsComing) {
+    struct Case {
+        const char* zone;
+        const char* panel;
+        const char* what;
+    };
+    const Case cases[] = {{"抽奖机", "Luck", "幸运抽奖机"},
+                          {"展示柜", "BossTujian", "首领图鉴"},
+                          {"火堆", "Change_Player_UI_Panel", "切换角色"}};
+    for (const Case& c : cases) {
+        Hub hub;
+        hub.walkTo(c.zone);
+        hub.interact();
+        hub.h.seconds(0.5);
+        ASSERT_TRUE(hub.shown(c.panel)) << c.zone;
+        ComingPanel& panel = *hub.object(c.panel).get<ComingPanel>();
+        EXPECT_EQ(panel.note->text, std::string("「") + c.what + "」即将开放，敬请期待") << c.zone;
+        EXPECT_GT(panel.transform().localScale().x, 0.5f) << c.zone;
+        panel.close->press();
+        EXPECT_FALSE(hub.shown(c.panel)) << c.zone;
+        EXPECT_TRUE(hub.shown("Att")) << c.zone;
+    }
+}
+
+}  // namespace
+}  // namespace ladderfall
