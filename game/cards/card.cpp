@@ -12,6 +12,7 @@
 #include "game/cards/card_manger.h"
 #include "game/cards/card_mess_panel.h"
 #include "game/cards/drag_ui.h"
+#include "game/hub/teaching_take.h"
 #include "game/hub/ui_view_cotrl.h"
 
 namespace ladderfall {
@@ -91,7 +92,7 @@ void Card::onStart() {
 }
 
 void Card::tapped() {
-    // The tutorial (Tutorial_Manger) hears of the tap here once it exists.
+    if (isTeaking && Teaching_Take::Instace) Teaching_Take::Instace->DoTake4();
     // A tucked-in hand shows nothing: the panel belongs to the fan.
     const Card_Manger* hand = Card_Manger::Instance;
     if (hand && !hand->Now_Roll_Out) return;

@@ -14,6 +14,7 @@
 #include "game/cards/card.h"
 #include "game/cards/drag_ui.h"
 #include "game/cards/go_card_pack.h"
+#include "game/hub/teaching_take.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
 #include "game/persistence/save.h"
@@ -96,7 +97,9 @@ void Card_Manger::onStart() {
         });
     }
     Card_Updata_Index();
-    if (IsMainCtiy) return;
+    // The hub holds no hand; the tutorial's hand is the two cards its teacher gives, with
+    // no start cards and no parked run that would crowd them out of four places.
+    if (IsMainCtiy || Is_Teatching) return;
 
     Scane_Mess* mess = Scane_Mess::Instate;
     const Game_Manger* gm = Game_Manger::game_Manger;
@@ -395,7 +398,14 @@ void Card_Manger::CanRo(bool iss) {
 }
 
 void Card_Manger::Roll_Button() {
-    // The tutorial (Tutorial_Manger) hears of the press here once it exists.
+    // The tutorial hears of every press first: before the second goblin falls it is the
+    // opening of the hand, after it the closing.
+    if (Is_Teatching && Teaching_Take::Instace) {
+        if (Teaching_Take::Instace->Types == 0)
+            Teaching_Take::Instace->DoTake3();
+        else
+            Teaching_Take::Instace->DoTake6();
+    }
     if (!Cando_Button) return;
     setView(Game_View_Type::Hide_Show_Card);
     if (Now_Roll_Out) {

@@ -104,8 +104,7 @@ void Cow::Injurd(int num, bool isCard) {
 }
 
 void Cow::Destory_Enemy() {
-    // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial
-    // exists.
+    reportTutorialDeath();
     EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});
     releaseOver(engine(), Over, transform().position());
     leaveFloor();

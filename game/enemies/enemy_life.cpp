@@ -8,6 +8,8 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
 #include "game/hub/music_ctrl.h"
+#include "game/hub/teach.h"
+#include "game/hub/teaching_take.h"
 #include "game/hub/sound_effects.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
@@ -179,6 +181,15 @@ void EnemyLife::flashOnce() {
 
 void EnemyLife::flashOff() {
     if (material) material->set(engine::material_param::kFlashAmount, 0);
+}
+
+void EnemyLife::reportTutorialDeath() {
+    if (!Is_Main_Ctiy) return;
+    if (type == 0) {
+        if (Teach* mark = get<Teach>()) mark->Do_Die();
+    } else if (type == 1 && Teaching_Take::Instace) {
+        Teaching_Take::Instace->DoTake5();
+    }
 }
 
 void EnemyLife::leaveFloor() {

@@ -110,6 +110,9 @@ protected:
     void flashOff();
     /// Out of the fight and back to the pool.
     void leaveFloor();
+    /// A tutorial enemy's death moves the tutorial on: role 0 through the Teach mark on
+    /// its object, role 1 as the second goblin.
+    void reportTutorialDeath();
     /// The death effect from the pool; without it the enemy must still leave the floor.
     static void releaseOver(engine::Engine& engine, const std::string& over, engine::Vec3 at);
 

@@ -21,8 +21,7 @@ void LongGunEnemy::update() { chaseAndSwing(kReach, kFacing); }
 void LongGunEnemy::Defet() { Heath = 5; }
 
 void LongGunEnemy::Destory_Enemy() {
-    // Tutorial progress (Teaching_Take.DoTake5 for role 1, Teach.Do_Die for role 0) is reported here once the tutorial
-    // exists.
+    reportTutorialDeath();
     EnemyRewards::payDeath(object(), {.silver = 0, .cellar = 2});
     releaseOver(engine(), Over, transform().position());
     leaveFloor();

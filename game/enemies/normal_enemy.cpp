@@ -50,8 +50,7 @@ void Normal_Enemy::showDamageNumber(int num) {
 }
 
 void Normal_Enemy::Destory_Enemy() {
-    // Tutorial progress (Teach.Do_Die for role 0, Teaching_Take.DoTake5 for role 1) is reported here once the tutorial
-    // exists.
+    reportTutorialDeath();
 
     // Lifesteal, cellar progress, the kill and one silver coin.
     EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});

@@ -66,8 +66,7 @@ void Small_Emeny::Injurd(int num, bool isCard) {
 }
 
 void Small_Emeny::Destory_Enemy() {
-    // Tutorial progress (Teach.Do_Die for role 0, Teaching_Take.DoTake5 for role 1) is reported here once the tutorial
-    // exists.
+    reportTutorialDeath();
     EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1, .countKill = true, .lifesteal = true});
     releaseOver(engine(), Over, transform().position());
     leaveFloor();

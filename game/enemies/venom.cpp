@@ -77,7 +77,7 @@ void venom::Injurd(int num_, bool /*isCard*/) {
 }
 
 void venom::Destory_Enemy() {
-    // Tutorial progress (Teaching_Take.DotakeF) is reported here once the tutorial exists.
+    reportTutorialDeath();
     EnemyRewards::payDeath(object(), {.silver = 1, .cellar = 1});
     releaseOver(engine(), Over, transform().position());
     leaveFloor();

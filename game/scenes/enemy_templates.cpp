@@ -253,13 +253,17 @@ Kind& withDeath(SceneObject& root, const char* kindTemplate) {
     return kind;
 }
 
-void buildNormal(SceneObject& root) {
-    enemyBody(root, {"enemy", {0.7f, 0.9f}, meleeController("enemy", true)});
-    auto& enemy = withDeath<Normal_Enemy>(root, kNormalEnemyTemplate);
+/// The plain imp, and in the art of another kind the tutorial's goblins, which fight as it does.
+void buildNormalAs(SceneObject& root, const std::string& art, const char* kindTemplate) {
+    enemyBody(root, {art, {0.7f, 0.9f}, meleeController(art, true)});
+    auto& enemy = withDeath<Normal_Enemy>(root, kindTemplate);
     enemy.speed = 1.5f;
     enemy.Text_Shanghai = kDamageNumberTemplate;
     swingVolume(root, {0.5f, 0}, {0.6f, 0.7f});
 }
+
+void buildNormal(SceneObject& root) { buildNormalAs(root, "enemy", kNormalEnemyTemplate); }
+void buildGoblin(SceneObject& root) { buildNormalAs(root, "goblin", kGoblinTemplate); }
 
 void buildSleeper(SceneObject& root) {
     enemyBody(root, {"sleeper", {0.8f, 0.9f}, sleeperController()});
@@ -454,6 +458,7 @@ void registerEnemyTemplates(Engine& e) {
     e.addTemplate(kGhostTemplate, buildGhost);
     e.addTemplate(kMageTemplate, buildMage);
     e.addTemplate(kSpitterTemplate, buildSpitter);
+    e.addTemplate(kGoblinTemplate, buildGoblin);
 
     // Death effects: the kind's own fall; the small imp bursts, the ghost and the gear leave a puff.
     const std::vector<std::pair<const char*, const char*>> deaths{
@@ -462,7 +467,7 @@ void registerEnemyTemplates(Engine& e) {
         {kEliteTemplate, "elite/death"},         {kSpearmanTemplate, "spearman/death"},
         {kGearTemplate, "gear/death"},           {kBullTemplate, "bull/death"},
         {kGhostTemplate, "ghost/death"},         {kMageTemplate, "mage/death"},
-        {kSpitterTemplate, "spitter/death"}};
+        {kSpitterTemplate, "spitter/death"},     {kGoblinTemplate, "goblin/death"}};
     for (const auto& [kind, clip] : deaths) {
         const std::string clipName = clip;
         e.addTemplate(deathEffectOf(kind), [clipName](SceneObject& root) { buildPooledEffect(root, clipName); });

@@ -23,6 +23,8 @@ inline constexpr const char* kBullTemplate = "Cow";
 inline constexpr const char* kGhostTemplate = "Emeny_Ghost";
 inline constexpr const char* kMageTemplate = "mage_Enemy";
 inline constexpr const char* kSpitterTemplate = "venom";
+/// The tutorial's goblin: the plain imp's fight in a goblin's art.
+inline constexpr const char* kGoblinTemplate = "Gebulin";
 
 inline constexpr const char* kMageFireTemplate = "Fire";
 inline constexpr const char* kPoisonGlobTemplate = "毒素";

@@ -1,6 +1,6 @@
 #pragma once
 // The scenes by build index. The hub castle is 0;
-// the main run, the climb through the floors, is 1.
+// the main run, the climb through the floors, is 1; the tutorial is 2.
 
 namespace ladderfall {
 
