@@ -35,6 +35,8 @@ constexpr int kSecondGoblinHeath = 1;
 constexpr Vec2 kPointerSize{72, 84};
 constexpr Vec2 kOverToggle{880, 40};
 constexpr Vec2 kOverAttackCard{-252, -200};
+// The drag's pointer stands clear of the card the tap raised.
+constexpr Vec2 kOverRaisedCard{-252, -110};
 
 SceneObject& goblin(Engine& e, const char* name, Vec3 at, int role, int heath) {
     SceneObject& g = e.instantiate(kGoblinTemplate, at);
@@ -98,7 +100,7 @@ void buildTutorialScene(Engine& e) {
     script.Gebulin2l = &second;
     script.Zhizhen = &pointer(e, "Zhizhen", canvas, kOverToggle).object();
     script.ZHizhen2 = &pointer(e, "ZHizhen2", canvas, kOverAttackCard).object();
-    script.zz3 = &pointer(e, "zz3", canvas, kOverAttackCard).object();
+    script.zz3 = &pointer(e, "zz3", canvas, kOverRaisedCard).object();
     script.zz4 = &pointer(e, "zz4", canvas, kOverToggle).object();
     script.DontDo = &blocker.object();
     if (hand) script.xiangqing = hand->Card_Mess_game;
