@@ -84,11 +84,15 @@ void buildTutorialScene(Engine& e) {
 
     SceneObject& canvas = e.create("Teaching_Canvas");
     canvas.add<Canvas>().sortingOrder = kTeachingCanvasOrder;
-    // The speech panel along the top: the teacher's face and his line.
-    Image& speech = uiImage(e, "Teaching_Panel", canvas, {0, 370}, {1300, 220}, "ui/panel");
-    uiImage(e, "Teacher_Face", speech.object(), {-540, 0}, {170, 170}, "tutor/idle/0");
-    Text& line = uiText(e, "doTake", speech.object(), {90, 0}, {1010, 190}, "", 50, TextAlignment::MiddleLeft);
+    // The speech panel along the top, between the health and the buttons and above the end
+    // panel he talks about: the teacher's face and his line.
+    Image& speech = uiImage(e, "Teaching_Panel", canvas, {-70, 450}, {960, 160}, "ui/panel");
+    uiImage(e, "Teacher_Face", speech.object(), {-400, 0}, {130, 130}, "tutor/idle/0");
+    Text& line = uiText(e, "doTake", speech.object(), {70, 0}, {780, 140}, "", 44, TextAlignment::MiddleLeft);
     line.color = kPanelInk;
+    line.bestFit = true;  // the longest lines take two rows, or a smaller size
+    line.minSize = 24;
+    line.maxSize = 44;
 
     Image& blocker = uiImage(e, "DontDo", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);
     blocker.color = Color{0, 0, 0, 0};
