@@ -150,9 +150,10 @@ public:
         h.frames(1);
     }
 
-    /// The bin in the lower-left corner (up to 300 by 600 reference pixels), where a card is
-    /// thrown away; above the fan's cancel line.
-    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({150, 300})); }
+    /// The middle of the bin's picture on the left, above the fan's cancel line, where a card
+    /// is thrown away (it takes any card let go within 300 by 600 reference pixels of the
+    /// lower-left corner).
+    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({150, 400})); }
 
     /// The hand is out and its toggle has gone: the player can no longer roll it in.
     static bool handLocked() { return hand() && hand()->Now_Roll_Out && !(toggle() && toggle()->activeInHierarchy()); }
