@@ -80,10 +80,10 @@ constexpr float kRimPush = 0.3f;         // the least push out of a danger the h
 constexpr float kStallAfter = 3.0f;      // seconds without getting nearer the goal
 constexpr float kWaypointStep = 2.2f;
 constexpr Vec2 kRoomMin{-5.0f, -2.5f}, kRoomMax{4.3f, 1.8f};  // where the hero can stand
-// The knight's riders: their picture lies 1.7 long and 0.9 high across the room, the hero
-// stands 0.9 high, so a rider's lane hurts him within 0.9 of its height; a little more is
-// kept clear.
-constexpr float kRiderBand = 1.1f;
+// The knight's riders: a rider's volume stands 1.7 high however its picture lies, the hero
+// 0.9, so its lane hurts him within 1.3 of its height; more is kept clear, for the touch
+// is seen a step late.
+constexpr float kRiderBand = 1.6f;
 constexpr float kRiderPast = 1.2f;    // half a rider and half the hero: it has gone by
 constexpr float kRiderSprint = 0.7f;  // seconds: closer than this, the sprint's shelter
 constexpr float kHeroPace = 2.5f;     // about what the hero walks a second
@@ -646,11 +646,12 @@ std::optional<float> AutoplayBot::riderEscape(Vec2 me, float& soonest) const {
         return first;
     };
     soonest = threat(me.y);
-    if (std::isinf(soonest)) return std::nullopt;
-    // The height a step away that no rider reaches soonest; of equals, the nearest.
+    bool any = !std::isinf(soonest);
+    // The height that no rider reaches soonest; of equals, the nearest.
     float best = me.y, bestTime = soonest;
     for (float y = room_.y + kRoomMin.y; y <= room_.y + kRoomMax.y; y += 0.1f) {
         const float t = threat(y);
+        any = any || !std::isinf(t);
         const bool clearer = t > bestTime + 0.05f;
         const bool asClearNearer = std::abs(t - bestTime) <= 0.05f && std::abs(y - me.y) < std::abs(best - me.y);
         if (clearer || asClearNearer) {
@@ -658,6 +659,7 @@ std::optional<float> AutoplayBot::riderEscape(Vec2 me, float& soonest) const {
             bestTime = t;
         }
     }
+    if (!any) return std::nullopt;
     return best;
 }
 
@@ -799,14 +801,18 @@ void AutoplayBot::update() {
     else if (!shopping && nearest)
         goal = enemyAt + Vec2{side * kStandOff, 0};
 
+    // While shadow riders are still to pass, the goal keeps to a height clear of their lanes.
+    float soonest = 0;
+    const std::optional<float> clear = riderEscape(me, soonest);
+    if (clear) goal.y = *clear;
+
     // Kept from the goal for long: by a waypoint to the side, or straight across the traps.
     const Vec2 wanted = pastStall(goal, me);
     if (crossing_) std::erase_if(dangers_, [](const Danger& d) { return !d.sprint; });
 
-    // A shadow rider still to pass on his lane: up or down out of its band before anything
-    // else, and the sprint's shelter when it is too close to walk clear.
-    float soonest = 0;
-    if (const std::optional<float> clear = riderEscape(me, soonest)) {
+    // Inside a lane's band: up or down out of it before anything else, and the sprint's
+    // shelter when the rider is too close to walk clear.
+    if (clear && !std::isinf(soonest)) {
         const Vec2 way{std::clamp(wanted.x - me.x, -0.4f, 0.4f), *clear - me.y};
         const bool tooClose = std::abs(*clear - me.y) / kHeroPace > soonest;
         if (tooClose && soonest < kRiderSprint && view && view->Can_Jump && touchable(view->Move_Supper.get())) {

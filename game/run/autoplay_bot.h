@@ -107,8 +107,9 @@ private:
         float vx;
     };
     std::vector<Rider> riders_;
-    /// The height to ride out to when a rider still to pass is on his lane's band, with the
-    /// seconds until the soonest of those reaches him; nothing while no rider threatens.
+    /// The height clearest of the lanes of riders still to pass, nothing while none is; with
+    /// the seconds until the soonest rider whose lane's band holds him reaches him (infinite
+    /// while he stands clear).
     std::optional<float> riderEscape(engine::Vec2 me, float& soonest) const;
 
     /// At a shop floor: the boost card to walk onto, while there is one worth its price.
