@@ -1,21 +1,29 @@
 #include "game/run/autoplay_bot.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
-#include "engine/services/desktop_rewarded_video.h"
 #include "engine/input/input.h"
+#include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/main_thread_queue.h"
 #include "engine/services/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/bosses/fall_move_goone.h"
+#include "game/bosses/move_yinfu.h"
+#include "game/bosses/tyxc_dotake.h"
 #include "game/cards/card.h"
 #include "game/cards/card_manger.h"
 #include "game/cards/draw_card_manger.h"
@@ -35,10 +43,12 @@
 #include "game/enemies/small_emeny.h"
 #include "game/enemies/xu_kong_xianjing.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/yin_coin_manger.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
 #include "game/run/go_next.h"
 #include "game/run/key_show.h"
+#include "game/run/te_shu_room.h"
 #include "game/run/total.h"
 #include "game/scenes/title_screen.h"
 
@@ -47,18 +57,18 @@ namespace ladderfall {
 namespace {
 using engine::Vec2;
 
-constexpr float kStandOff = 1.3f;        // where the blade lands and the enemy's swing falls short
-constexpr float kBladeAhead = 1.45f;     // the blade's reach in front, to an enemy's middle
-constexpr float kBladeAbove = 0.7f;      // and above or below
-constexpr float kAttackEvery = 0.35f;    // seconds between presses, about one swing
-constexpr float kCrowdReach = 1.3f;      // enemies this close count as a crowd
-constexpr float kStuckAfter = 0.8f;      // seconds without progress before a detour
+constexpr float kStandOff = 1.3f;      // where the blade lands and the enemy's swing falls short
+constexpr float kBladeAhead = 1.45f;   // the blade's reach in front, to an enemy's middle
+constexpr float kBladeAbove = 0.7f;    // and above or below
+constexpr float kAttackEvery = 0.35f;  // seconds between presses, about one swing
+constexpr float kCrowdReach = 1.3f;    // enemies this close count as a crowd
+constexpr float kStuckAfter = 0.8f;    // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
 
-constexpr float kEndPanelWatch = 7.0f;   // the panel slides in, the pointer sweeps, the card turns
-constexpr float kAdvertPatience = 20.0f; // a requested advert loads and plays within this
-constexpr float kTrapReach = 1.15f;      // spikes, mines and void traps reach a hero this close
-constexpr float kPathCaution = 0.35f;    // hazards are given this much more room on the way
+constexpr float kEndPanelWatch = 7.0f;    // the panel slides in, the pointer sweeps, the card turns
+constexpr float kAdvertPatience = 20.0f;  // a requested advert loads and plays within this
+constexpr float kTrapReach = 1.15f;       // spikes, mines and void traps reach a hero this close
+constexpr float kPathCaution = 0.35f;     // hazards are given this much more room on the way
 
 // Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
 constexpr int kStickFinger = 7;
@@ -70,8 +80,35 @@ constexpr float kRimPush = 0.3f;         // the least push out of a danger the h
 constexpr float kStallAfter = 3.0f;      // seconds without getting nearer the goal
 constexpr float kWaypointStep = 2.2f;
 constexpr Vec2 kRoomMin{-5.0f, -2.5f}, kRoomMax{4.3f, 1.8f};  // where the hero can stand
+// The knight's riders: a rider's volume stands 1.7 high however its picture lies, the hero
+// 0.9, so its lane hurts him within 1.3 of its height; more is kept clear, for the touch
+// is seen a step late.
+constexpr float kRiderBand = 1.6f;
+constexpr float kRiderPast = 1.2f;    // half a rider and half the hero: it has gone by
+constexpr float kRiderSprint = 0.7f;  // seconds: closer than this, the sprint's shelter
+constexpr float kHeroPace = 2.5f;     // about what the hero walks a second
+// The clown's notes: one blow cuts one down. Those within this reach come before the clown,
+// farther ones fly faster than he walks.
+constexpr float kNoteReach = 3.5f;
+constexpr float kNoteFirst = 3.0f;  // a note counts as this much nearer than anything else
+// At a shop, the boosts worth buying first: attack, then health, then speed.
+constexpr std::array<int, 3> kShopOrder{2, 0, 1};
+constexpr float kShopPatience = 20;  // seconds at a shop before it walks on
+constexpr float kOnCard = 0.3f;      // near enough the card's middle to stand on it
 
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+
+/// The whole number a text shows, if it shows one.
+std::optional<int> shownNumber(const engine::SceneObject* o) {
+    const auto* text = o ? o->get<engine::Text>() : nullptr;
+    if (!text) return std::nullopt;
+    int value = 0;
+    const char* first = text->text.data();
+    const char* last = first + text->text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end == first) return std::nullopt;
+    return value;
+}
 
 bool playing(const engine::SceneObject& o, const char* state) {
     const auto* animator = o.get<engine::Animator>();
@@ -122,18 +159,34 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
     // looks at every enemy and trap each frame.
     if (auto it = known_.find(&o); it != known_.end() && it->second.object.get() == &o) return it->second;
     Known k{&o, Kind::Other, nullptr};
-    if (auto* c = o.get<MushroomBoom>()) k = {&o, Kind::Mushroom, c};
-    else if (auto* c2 = o.get<Cow>()) k = {&o, Kind::Bull, c2};
-    else if (auto* c3 = o.get<Emeny_Ctrl>()) k = {&o, Kind::Sleeper, c3};
-    else if (auto* c4 = o.get<ChilunEnemy>()) k = {&o, Kind::Gear, c4};
-    else if (auto* c5 = o.get<Emeny_Ghost>()) k = {&o, Kind::Ghost, c5};
-    else if (auto* c6 = o.get<Small_Emeny>()) k = {&o, Kind::Small, c6};
-    else if (o.get<地刺>() || o.get<XuKongXianjing>()) k = {&o, Kind::Trap, nullptr};
-    else if (o.get<DileiZZ>()) k = {&o, Kind::Mine, nullptr};
-    else if (o.get<huoqiu>()) k = {&o, Kind::FallingFire, nullptr};
-    else if (o.get<Fire_Move>()) k = {&o, Kind::Fireball, nullptr};
-    else if (auto* c7 = o.get<毒素>()) k = {&o, Kind::Glob, c7};
-    else if (o.get<毒气伤害>()) k = {&o, Kind::Cloud, nullptr};
+    if (auto* c = o.get<MushroomBoom>())
+        k = {&o, Kind::Mushroom, c};
+    else if (auto* c2 = o.get<Cow>())
+        k = {&o, Kind::Bull, c2};
+    else if (auto* c3 = o.get<Emeny_Ctrl>())
+        k = {&o, Kind::Sleeper, c3};
+    else if (auto* c4 = o.get<ChilunEnemy>())
+        k = {&o, Kind::Gear, c4};
+    else if (auto* c5 = o.get<Emeny_Ghost>())
+        k = {&o, Kind::Ghost, c5};
+    else if (auto* c6 = o.get<Small_Emeny>())
+        k = {&o, Kind::Small, c6};
+    else if (o.get<地刺>() || o.get<XuKongXianjing>())
+        k = {&o, Kind::Trap, nullptr};
+    else if (o.get<DileiZZ>())
+        k = {&o, Kind::Mine, nullptr};
+    else if (o.get<huoqiu>())
+        k = {&o, Kind::FallingFire, nullptr};
+    else if (o.get<Fire_Move>())
+        k = {&o, Kind::Fireball, nullptr};
+    else if (auto* c7 = o.get<毒素>())
+        k = {&o, Kind::Glob, c7};
+    else if (o.get<毒气伤害>())
+        k = {&o, Kind::Cloud, nullptr};
+    else if (auto* c8 = o.get<Move_Yinfu>())
+        k = {&o, Kind::Note, c8};
+    else if (auto* c9 = o.get<Fall_Move_Goone>())
+        k = {&o, Kind::Rider, c9};
     known_[&o] = k;
     return k;
 }
@@ -141,6 +194,7 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
 void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies,
                                 const std::vector<engine::SceneObject*>& hazards) {
     dangers_.clear();
+    riders_.clear();
     for (engine::SceneObject* o : enemies) {
         const Known k = classify(*o);
         const Vec2 at = flat(o->transform().position());
@@ -185,6 +239,13 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
             case Kind::Cloud:
                 addDanger(at, 1.3f, false);
                 break;
+            case Kind::Rider: {
+                // It gallops along its own up axis, the way its `dir` says.
+                const auto& rider = static_cast<const Fall_Move_Goone&>(*k.component);
+                const float a = o->transform().rotationZ() * std::numbers::pi_v<float> / 180.0f;
+                riders_.push_back({at, -std::sin(a) * static_cast<float>(rider.dir) * rider.speed});
+                break;
+            }
             default:
                 break;
         }
@@ -231,9 +292,15 @@ void AutoplayBot::post(engine::PointerEvent::Type type, int finger, Vec2 at) {
     engine::Input* input = &engine().input();
     engine().mainThread().post([input, type, finger, at] {
         switch (type) {
-            case engine::PointerEvent::Type::Down: input->pointerDown(finger, at); break;
-            case engine::PointerEvent::Type::Move: input->pointerMove(finger, at); break;
-            case engine::PointerEvent::Type::Up: input->pointerUp(finger, at); break;
+            case engine::PointerEvent::Type::Down:
+                input->pointerDown(finger, at);
+                break;
+            case engine::PointerEvent::Type::Move:
+                input->pointerMove(finger, at);
+                break;
+            case engine::PointerEvent::Type::Up:
+                input->pointerUp(finger, at);
+                break;
         }
     });
 }
@@ -358,7 +425,8 @@ Vec2 AutoplayBot::pastStall(Vec2 goal, Vec2 me) {
         const Vec2 along = (goal - me) * (1 / distance);
         const Vec2 across = engine().random().range(0, 2) == 0 ? Vec2{-along.y, along.x} : Vec2{along.y, -along.x};
         waypoint_ = me + across * kWaypointStep;
-        waypoint_ = {std::clamp(waypoint_.x, kRoomMin.x, kRoomMax.x), std::clamp(waypoint_.y, kRoomMin.y, kRoomMax.y)};
+        const Vec2 low = room_ + kRoomMin, high = room_ + kRoomMax;
+        waypoint_ = {std::clamp(waypoint_.x, low.x, high.x), std::clamp(waypoint_.y, low.y, high.y)};
         bypassTime_ = 1.5f;
         return waypoint_;
     }
@@ -393,9 +461,9 @@ Vec2 AutoplayBot::unstick(Vec2 wanted, Vec2 heroPosition) {
 namespace {
 constexpr int kDragSteps = 12;
 constexpr int kHoldFrames = 4;
-constexpr float kHandEvery = 2.5f;     // seconds between looks at the hand
-constexpr float kSettle = 0.9f;        // a played card fades and the fan closes its gap
-constexpr double kRefusedFor = 20;     // seconds before a card that came back is tried again
+constexpr float kHandEvery = 2.5f;  // seconds between looks at the hand
+constexpr float kSettle = 0.9f;     // a played card fades and the fan closes its gap
+constexpr double kRefusedFor = 20;  // seconds before a card that came back is tried again
 
 enum class Use { Keep, Anywhere, OnEnemy, Bin };
 
@@ -431,7 +499,7 @@ Use useOf(Card_Ctrl kind, int health, bool enemies) {
 std::vector<engine::SceneObject*> foes(const engine::Engine& e) {
     std::vector<engine::SceneObject*> out;
     for (engine::SceneObject* o : e.findAllWithTag("Emeny"))
-        if (!o->get<Pingzi>()) out.push_back(o);
+        if (!o->get<Pingzi>() && !o->get<Move_Yinfu>()) out.push_back(o);  // a note falls to one blow
     return out;
 }
 }  // namespace
@@ -474,9 +542,9 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
         if (use == Use::OnEnemy)
             dragTo_ = engine::Canvas::worldToScreen(engine(), target->transform().position());
         else if (use == Use::Bin)
-            // The bin is the screen's lower-left corner up to 300 by 600 pixels of the reference
-            // screen; lower than the fan's cards would pull the card below its cancel line.
-            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({150, 300}));
+            // The bin's picture, on the left above the fan's cancel line (it takes any card let
+            // go within 300 by 600 pixels of the reference screen's lower-left corner).
+            dragTo_ = engine::Canvas::canvasToScreen(engine(), engine::Canvas::referenceToCanvas({150, 400}));
         else
             dragTo_ = engine::Canvas::canvasToScreen(engine(), {0, 150});
         dragFrame_ = 0;
@@ -556,6 +624,81 @@ bool AutoplayBot::playCards() {
     return false;
 }
 
+Vec2 AutoplayBot::roomOffset() const {
+    // The screen's middle: the main room's, or the encounter's arena, which lies beside it at
+    // the same height (its camera rests a little lower, at the hero's place there).
+    const engine::Rect view = engine::Canvas::viewport(engine());
+    const engine::Vec3 middle =
+        engine::Canvas::screenToWorld(engine(), {view.x + view.width * 0.5f, view.y + view.height * 0.5f});
+    return {std::round(middle.x), 0};
+}
+
+std::optional<float> AutoplayBot::riderEscape(Vec2 me, float& soonest) const {
+    // The seconds until the soonest rider still to pass whose lane's band holds height y.
+    auto threat = [this, &me](float y) {
+        float first = std::numeric_limits<float>::infinity();
+        for (const Rider& r : riders_) {
+            if (std::abs(r.vx) < 0.1f || std::abs(r.at.y - y) >= kRiderBand) continue;
+            const float ahead = (me.x - r.at.x) * (r.vx > 0 ? 1.0f : -1.0f);  // along its way
+            if (ahead < -kRiderPast) continue;                                // gone by
+            first = std::min(first, std::max(0.0f, ahead - kRiderPast) / std::abs(r.vx));
+        }
+        return first;
+    };
+    soonest = threat(me.y);
+    bool any = !std::isinf(soonest);
+    // The height that no rider reaches soonest; of equals, the nearest.
+    float best = me.y, bestTime = soonest;
+    for (float y = room_.y + kRoomMin.y; y <= room_.y + kRoomMax.y; y += 0.1f) {
+        const float t = threat(y);
+        any = any || !std::isinf(t);
+        const bool clearer = t > bestTime + 0.05f;
+        const bool asClearNearer = std::abs(t - bestTime) <= 0.05f && std::abs(y - me.y) < std::abs(best - me.y);
+        if (clearer || asClearNearer) {
+            best = y;
+            bestTime = t;
+        }
+    }
+    if (!any) return std::nullopt;
+    return best;
+}
+
+bool AutoplayBot::shopGoal(Vec2 me, Vec2& goal) {
+    YinCoinManger* shop = YinCoinManger::instance;
+    const Game_Manger* run = Game_Manger::game_Manger;
+    if (!shop || !run || shopDoneFloor_ == run->Now_Level) return false;
+    // The boosts on offer stand in the room with their prices under them.
+    const std::optional<int> coins = shownNumber(shop->object().child(0));
+    engine::SceneObject* pick = nullptr;
+    for (const int i : kShopOrder) {
+        engine::SceneObject* card = shop->BuffCard[static_cast<std::size_t>(i)].get();
+        engine::SceneObject* tag = card && card->activeInHierarchy() ? card->child(0) : nullptr;
+        if (!tag || !tag->activeInHierarchy()) continue;
+        const std::optional<int> price = shownNumber(tag->child(0));
+        if (coins && price && *coins >= *price) {
+            pick = card;
+            break;
+        }
+    }
+    if (!pick) return false;
+    if (shopFloor_ != run->Now_Level) {
+        shopFloor_ = run->Now_Level;
+        shopTime_ = 0;
+    }
+    shopTime_ += engine().time().deltaTime;
+    if (shopTime_ > kShopPatience) {
+        shopDoneFloor_ = run->Now_Level;  // kept from it too long: on up the ladder
+        return false;
+    }
+    goal = flat(pick->transform().position());
+    // On the card the buy button shows; one purchase closes every card.
+    if ((goal - me).length() < kOnCard && touchable(shop->BuyButton.get())) {
+        steer({});
+        if (tap(shop->BuyButton.get())) shopDoneFloor_ = run->Now_Level;
+    }
+    return true;
+}
+
 void AutoplayBot::update() {
     if (tapDown_) {
         post(engine::PointerEvent::Type::Up, kTapFinger, tapAt_);
@@ -596,7 +739,15 @@ void AutoplayBot::update() {
     }
     bestFloor = std::max(bestFloor, run->Now_Level);
     if (pressKeyPanel()) return;
+    // While the clown speaks both clocks stand still, and a glide to or from the encounter's
+    // arena ignores the stick: a player watches (a card already on its way is let go).
+    const bool speech = TYXC_Dotake::Instance && TYXC_Dotake::Instance->speaking();
+    if ((speech || TeShuRoom::zhuanyiAnim) && handPhase_ != HandPhase::Dragging) {
+        steer({});
+        return;
+    }
     if (playCards()) return;
+    room_ = roomOffset();
 
     const Vec2 me = flat(hero->transform().position());
     attackWait_ -= engine().time().deltaTime;
@@ -609,8 +760,10 @@ void AutoplayBot::update() {
     std::vector<engine::SceneObject*> enemies, hazards;
     for (const auto& object : engine().objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        if (object->compareTag(enemyTag)) enemies.push_back(object.get());
-        else if (object->compareTag(hazardTag)) hazards.push_back(object.get());
+        if (object->compareTag(enemyTag))
+            enemies.push_back(object.get());
+        else if (object->compareTag(hazardTag))
+            hazards.push_back(object.get());
     }
     gatherDangers(enemies, hazards);
     View_manger* view = View_manger::Instace;
@@ -626,9 +779,13 @@ void AutoplayBot::update() {
         if (k.kind == Kind::Sleeper && static_cast<const Emeny_Ctrl&>(*k.component).Speed) continue;
         if (k.kind == Kind::Mushroom && lit(static_cast<const MushroomBoom&>(*k.component))) continue;
         const float d = (flat(enemy->transform().position()) - me).length();
+        // The clown's notes within reach come first: each costs a health on touch.
+        const bool note = k.kind == Kind::Note;
+        if (note && d > kNoteReach) continue;
         if (d < kCrowdReach) ++crowd;
-        if (d < best) {
-            best = d;
+        const float rank = note ? d - kNoteFirst : d;
+        if (rank < best) {
+            best = rank;
             nearest = enemy;
         }
     }
@@ -636,16 +793,36 @@ void AutoplayBot::update() {
     // Fight from the side: the blade strikes ahead of the hero and each blow throws the
     // enemy back, so standing and swinging beats stepping in and out.
     const float side = me.x < enemyAt.x ? -1.0f : 1.0f;
-    Vec2 goal{0, -0.5f};
-    if (ladderUp)
+    // At a shop, first onto the boost card it can pay for.
+    Vec2 goal = room_ + Vec2{0, -0.5f};
+    const bool shopping = shopGoal(me, goal);
+    if (!shopping && ladderUp)
         goal = flat(ladder->transform().position()) + Vec2{0, 0.6f};  // its middle rung: the trigger sits high
-    else if (nearest)
+    else if (!shopping && nearest)
         goal = enemyAt + Vec2{side * kStandOff, 0};
+
+    // While shadow riders are still to pass, the goal keeps to a height clear of their lanes.
+    float soonest = 0;
+    const std::optional<float> clear = riderEscape(me, soonest);
+    if (clear) goal.y = *clear;
 
     // Kept from the goal for long: by a waypoint to the side, or straight across the traps.
     const Vec2 wanted = pastStall(goal, me);
-    if (crossing_)
-        std::erase_if(dangers_, [](const Danger& d) { return !d.sprint; });
+    if (crossing_) std::erase_if(dangers_, [](const Danger& d) { return !d.sprint; });
+
+    // Inside a lane's band: up or down out of it before anything else, and the sprint's
+    // shelter when the rider is too close to walk clear.
+    if (clear && !std::isinf(soonest)) {
+        const Vec2 way{std::clamp(wanted.x - me.x, -0.4f, 0.4f), *clear - me.y};
+        const bool tooClose = std::abs(*clear - me.y) / kHeroPace > soonest;
+        if (tooClose && soonest < kRiderSprint && view && view->Can_Jump && touchable(view->Move_Supper.get())) {
+            steer(way * 3.0f);
+            tap(view->Move_Supper.get());
+            return;
+        }
+        steer(way * 3.0f);
+        return;
+    }
 
     // Standing in a trap's reach, a lit fuse's or a charge's: out before anything else,
     // sliding round toward the goal rather than back and forth across the edge.
@@ -667,7 +844,7 @@ void AutoplayBot::update() {
         const float dx = std::abs(enemyAt.x - me.x);
         const float dy = std::abs(enemyAt.y - me.y);
         if (dx < kBladeAhead && dy < kBladeAbove) {
-            stallTime_ = 0;  // at its goal
+            stallTime_ = 0;             // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
             if (attackWait_ <= 0 && view && tap(view->Att.get())) attackWait_ = kAttackEvery;
             return;

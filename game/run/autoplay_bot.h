@@ -6,10 +6,14 @@
 // events do, through the engine's input at the start of the next frame, so a control that
 // a player cannot touch is one the bot cannot touch either. It walks to the nearest enemy,
 // attacks it, sprints out of a crowd when hurt, takes the ladder and confirms the key
-// panel. It exists for soak tests, benchmarks and a demo; it decides from what is on
-// screen and draws on the game's random numbers only to get unstuck, so a seeded run
+// panel. On the set floors it waits while the clown speaks and while the encounter's glide
+// carries the hero, cuts the clown's notes down before the clown, rides out of the knight's
+// shadow riders' lanes, and at a shop walks onto the best boost it can pay for and taps
+// the buy button. It exists for soak tests, benchmarks and a demo; it decides from what is
+// on screen and draws on the game's random numbers only to get unstuck, so a seeded run
 // replays exactly.
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -97,12 +101,49 @@ private:
     static engine::Vec2 slideOut(engine::Vec2 push, engine::Vec2 toGoal);
     std::vector<Danger> dangers_;
 
+    // The knight's shadow riders in the room this frame: where each is and its speed along x.
+    struct Rider {
+        engine::Vec2 at;
+        float vx;
+    };
+    std::vector<Rider> riders_;
+    /// The height clearest of the lanes of riders still to pass, nothing while none is; with
+    /// the seconds until the soonest rider whose lane's band holds him reaches him (infinite
+    /// while he stands clear).
+    std::optional<float> riderEscape(engine::Vec2 me, float& soonest) const;
+
+    /// At a shop floor: the boost card to walk onto, while there is one worth its price.
+    bool shopGoal(engine::Vec2 me, engine::Vec2& goal);
+    int shopDoneFloor_ = -1;  // the floor whose shop it is done with
+    int shopFloor_ = -1;
+    float shopTime_ = 0;
+
+    /// Where the room on screen lies: the main room, or the encounter's arena beside it.
+    engine::Vec2 roomOffset() const;
+    engine::Vec2 room_{};
+
     // What the bot knows of each enemy and hazard it has seen, so it asks once.
-    enum class Kind { Other, Mushroom, Bull, Sleeper, Gear, Ghost, Small, Trap, Mine, FallingFire, Fireball, Glob, Cloud };
+    enum class Kind {
+        Other,
+        Mushroom,
+        Bull,
+        Sleeper,
+        Gear,
+        Ghost,
+        Small,
+        Trap,
+        Mine,
+        FallingFire,
+        Fireball,
+        Glob,
+        Cloud,
+        Note,
+        Rider
+    };
     struct Known {
         engine::Ref<engine::SceneObject> object;  // empty once that object is gone
         Kind kind;
-        engine::Component* component;             // the kind's component, alive while object is
+        engine::Component* component;  // the kind's component, alive while object is
     };
     Known classify(engine::SceneObject& o);
     std::unordered_map<const engine::SceneObject*, Known> known_;

@@ -23,10 +23,23 @@ void GO_Next::onDestroy() {
 void GO_Next::raise() {
     if (!trs.empty()) {
         const int at = engine().random().range(0, static_cast<int>(trs.size()));
-        if (const auto& spot = trs[static_cast<std::size_t>(at)]) transform().setPosition(spot->transform().position());
+        if (const auto& spot = trs[static_cast<std::size_t>(at)]) {
+            // Risen elsewhere, it is no longer where he stands (the spots lie far apart).
+            if (spot->transform().position() != transform().position()) heroInside_ = {};
+            transform().setPosition(spot->transform().position());
+        }
     }
     Music_Ctrl::Play(sfx::kLadder);
     tizi = false;
+}
+
+void GO_Next::update() {
+    if (!heroInside_ || tizi || !CanNext) return;
+    if (!heroInside_->object().activeInHierarchy()) {
+        heroInside_ = {};
+        return;
+    }
+    takeExit();
 }
 
 void GO_Next::DoTizi() {
@@ -53,8 +66,19 @@ void GO_Next::DoTizi_Boos(bool istiyxs) {
 }
 
 void GO_Next::onTriggerEnter(engine::Collider& other) {
+    if (!other.object().compareTag("Player")) return;
+    // He is inside from now until his exit: standing on, he is taken when it is raised here.
+    heroInside_ = &other;
     // A hidden ladder keeps a sliver of a volume where it last stood: only a raised one leads up.
-    if (!other.object().compareTag("Player") || !CanNext || tizi) return;
+    if (!CanNext || tizi) return;
+    takeExit();
+}
+
+void GO_Next::onTriggerExit(engine::Collider& other) {
+    if (heroInside_.get() == &other) heroInside_ = {};
+}
+
+void GO_Next::takeExit() {
     CanNext = false;
     Game_Manger* game = Game_Manger::game_Manger;
     if (game) {

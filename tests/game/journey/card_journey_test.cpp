@@ -4,6 +4,7 @@
 // the world runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -48,6 +49,25 @@ engine::SceneObject* cardOf(Card_Manger& hand, Card_Ctrl kind) {
     return nullptr;
 }
 
+/// The point of a grid over the room's middle (the teleport's window) farthest from every
+/// enemy on the floor.
+Vec3 clearOfEnemies() {
+    Vec3 best{};
+    float clearance = -1;
+    for (float x = -5; x <= 4.1f; x += 0.5f)
+        for (float y = -2.3f; y <= 1.6f; y += 0.5f) {
+            float nearest = 1e9f;
+            for (const Map_Games& slot : Ctrl_Creat::ctrl->map_list)
+                if (slot.enemy && slot.enemy->activeInHierarchy())
+                    nearest = std::min(nearest, (slot.enemy->transform().position() - Vec3{x, y, 0}).length());
+            if (nearest > clearance) {
+                clearance = nearest;
+                best = {x, y, 0};
+            }
+        }
+    return best;
+}
+
 }  // namespace
 
 TEST(CardJourney, EveryKindOntoAnEnemyAndIntoTheBin) {
@@ -75,9 +95,9 @@ TEST(CardJourney, EveryKindOntoAnEnemyAndIntoTheBin) {
         {Card_Ctrl::Bow, true},
         {ChuanSong, true, 1,
          [](Play& p) {
-             // to the world point under the card
+             // to the world point under the finger
              const Vec3 at = p.hero()->transform().position();
-             const Vec3 under = engine::Canvas::screenToWorld(p.e, p.letGoAt);
+             const Vec3 under = p.targetAt;
              EXPECT_NEAR(at.x, under.x, 0.05f);
              EXPECT_NEAR(at.y, under.y, 0.05f);
              EXPECT_FLOAT_EQ(at.z, 0);
@@ -111,7 +131,8 @@ TEST(CardJourney, EveryKindOntoAnEnemyAndIntoTheBin) {
         ASSERT_TRUE(p.hand()->Now_Roll_Out);
 
         // Onto the enemy farthest from the hero inside the room's middle, where every kind
-        // works (the teleport's window and the flame's sight).
+        // works (the teleport's window and the flame's sight); the teleport, which puts the
+        // hero where it is let go, to the point of the room's middle farthest from any enemy.
         float best = -1;
         const Vec3 me = p.hero()->transform().position();
         for (const Map_Games& slot : Ctrl_Creat::ctrl->map_list)
@@ -125,6 +146,7 @@ TEST(CardJourney, EveryKindOntoAnEnemyAndIntoTheBin) {
             }
         ASSERT_NE(p.target, nullptr);
         p.targetAt = p.target->transform().position();
+        if (c.kind == ChuanSong) p.targetAt = clearOfEnemies();
         const int usedBefore = Total::total->Card_num;
         p.health = p.hero()->Heath;
         p.dragCard(*p.hand()->Cards.at(0), p.onScreen(p.targetAt));

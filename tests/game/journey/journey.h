@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,18 +119,22 @@ public:
     }
 
     /// Walks the hero toward a world point until he is within `near` of it (or time runs out).
+    /// Near the goal the pushes shorten, as a thumb's do, so that he does not step over it
+    /// back and forth.
     void walkTo(Vec3 goal, float near, double patience = 8) {
-        for (double t = 0; t < patience; t += 0.25) {
-            const Vec3 d = goal - hero()->transform().position();
+        double pace = 0;  // world units per second of push, from the last full one
+        for (double t = 0; t < patience;) {
+            const Vec3 from = hero()->transform().position();
+            const Vec3 d = goal - from;
             const Vec2 way{d.x, d.y};
             if (way.length() < near) return;
-            push(way / way.length(), 0.2);
+            const double step = pace > 0 ? std::clamp(0.7 * way.length() / pace, 1.0 / 60, 0.2) : 0.2;
+            push(way / way.length(), step);
+            t += step + 0.05;
+            const Vec3 moved = hero()->transform().position() - from;
+            if (step >= 0.2 && Vec2{moved.x, moved.y}.length() > 0.05f) pace = Vec2{moved.x, moved.y}.length() / step;
         }
     }
-
-    /// Where the last dragged card's middle was on the screen as it was let go (the screen's
-    /// edge holds a card a little in from where the finger is).
-    Vec2 letGoAt{};
 
     /// Down on a card, up in steps to a screen point, a moment held there, and let go.
     void dragCard(const engine::SceneObject& card, Vec2 to) {
@@ -141,14 +146,14 @@ public:
             h.frames(1);
         }
         h.frames(4);
-        letGoAt = centre(card);
         e.input().pointerUp(kCardFinger, to);
         h.frames(1);
     }
 
-    /// The bin in the lower-left corner (up to 300 by 600 reference pixels), where a card is
-    /// thrown away; above the fan's cancel line.
-    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({150, 300})); }
+    /// The middle of the bin's picture on the left, above the fan's cancel line, where a card
+    /// is thrown away (it takes any card let go within 300 by 600 reference pixels of the
+    /// lower-left corner).
+    Vec2 bin() const { return engine::Canvas::canvasToScreen(e, engine::Canvas::referenceToCanvas({150, 400})); }
 
     /// The hand is out and its toggle has gone: the player can no longer roll it in.
     static bool handLocked() { return hand() && hand()->Now_Roll_Out && !(toggle() && toggle()->activeInHierarchy()); }

@@ -64,6 +64,25 @@ protected:
         h.seconds(1.5);
     }
 
+    /// Walks up to floor 1's one enemy and strikes until it falls; the ladder rises.
+    void fightFloorOne(const std::string& step) {
+        SCOPED_TRACE(step);
+        engine::SceneObject* enemy = Ctrl_Creat::ctrl->map_list.at(0).enemy.get();
+        const int kills = Total::total->Emeny_num;
+        for (int blow = 0; blow < 40 && enemy->activeInHierarchy(); ++blow) {
+            const Vec3 at = enemy->transform().position();
+            const float side = hero()->transform().position().x < at.x ? -1.0f : 1.0f;
+            walkTo(at + Vec3{side * 1.1f, 0, 0}, 0.3f, 3);
+            push({-side, 0}, 0.05);  // face it
+            tap(view()->Att.get(), "attack");
+            h.seconds(0.3);
+        }
+        EXPECT_FALSE(enemy->activeInHierarchy());
+        EXPECT_EQ(Total::total->Emeny_num, kills + 1);
+        h.seconds(1.2);
+        EXPECT_FALSE(GO_Next::Go_next->tizi) << "the ladder has not risen";
+    }
+
     /// Announces a new card where the hero stands, as an enemy's drop does.
     void dropCard(Card_Ctrl kind) {
         hand()->Add_New_Card(hero()->object(), kind);
@@ -92,29 +111,20 @@ TEST_F(Journey, FromTheTitleThroughAFightADeathARevivalARestartAndAFullHand) {
     expectPlaying("the run has begun");
 
     // The fight: walk up to floor 1's enemy and strike until it falls; the ladder rises.
-    engine::SceneObject* enemy = Ctrl_Creat::ctrl->map_list.at(0).enemy.get();
-    for (int blow = 0; blow < 40 && enemy->activeInHierarchy(); ++blow) {
-        const Vec3 at = enemy->transform().position();
-        const float side = hero()->transform().position().x < at.x ? -1.0f : 1.0f;
-        walkTo(at + Vec3{side * 1.1f, 0, 0}, 0.3f, 3);
-        push({-side, 0}, 0.05);  // face it
-        tap(view()->Att.get(), "attack");
-        h.seconds(0.3);
-    }
-    EXPECT_FALSE(enemy->activeInHierarchy());
-    EXPECT_EQ(Total::total->Emeny_num, 1);
-    h.seconds(1.2);
-    EXPECT_FALSE(GO_Next::Go_next->tizi) << "the ladder has not risen";
+    fightFloorOne("the first run");
     expectPlaying("after the fight");
 
     // Into each wall of the cleared room: the hero goes until a wall stops him, and stays on
     // the screen.
     const engine::Rect screen = engine::Canvas::viewport(e);
-    // Each push starts from a line the ladder's places keep clear of (it stands at x ±2.4
-    // or ±4.4), so the hero does not climb on the way.
+    // Each push starts from a line clear of the risen ladder, so the hero does not climb on
+    // the way: x = 0 for the upward and downward pushes (it stands at x ±2.4 or ±4.4), and
+    // for the sideways ones a line below it when it stands by the back wall (y 1) and above
+    // it when it stands low at a side (its rungs reach from y -1.6 up to 0).
+    const float across = GO_Next::Go_next->transform().position().y > 0 ? -0.4f : 0.9f;
     for (const Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
         SCOPED_TRACE(testing::Message() << "towards " << way.x << "," << way.y);
-        walkTo(way.x != 0 ? Vec3{0, 0.2f, 0} : Vec3{0, -0.4f, 0}, 0.15f);
+        walkTo(way.x != 0 ? Vec3{0, across, 0} : Vec3{0, -0.4f, 0}, 0.15f);
         push(way, 4);
         const Vec3 stopped = hero()->transform().position();
         push(way, 1);
@@ -179,7 +189,9 @@ TEST_F(Journey, FromTheTitleThroughAFightADeathARevivalARestartAndAFullHand) {
     expectPlaying("restarted");
     expectMoves("restarted");
 
-    // A full hand meets a new card: the fourth flies in, the fifth opens the choice.
+    // A full hand meets a new card: the fourth flies in, the fifth opens the choice; in a
+    // cleared room, so that floor 1's enemy does not end the run while the cards come.
+    fightFloorOne("the restarted run");
     dropCard(Card_Ctrl::Add_Heath_Card);
     EXPECT_EQ(hand()->Cards.size(), 4u);
     dropCard(Card_Ctrl::Gold_Sword);

@@ -133,6 +133,46 @@ TEST(GO_Next, OnlyTheHeroTakesTheLadderAndOnlyOnceItIsUp) {
     EXPECT_EQ(s.game->Now_Level, 2);
 }
 
+TEST(GO_Next, AHeroStandingWhereTheLadderRisesIsTakenUpWithoutAStep) {
+    // No touch comes to a hero who is inside the volume already as it rises: the one who
+    // stayed where he climbed, and the one who walked onto the hidden ladder's spot.
+    struct Case {
+        const char* label;
+        bool stepOffAndBack;
+        int riseAt;  // the spot the second ladder rises at; he stands at spot 0
+        int floorAfter;
+    };
+    const Case cases[] = {
+        {"stayed where he climbed", false, 0, 3},
+        {"walked back onto the hidden ladder", true, 0, 3},
+        {"it rises at the other spot", false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RunScene s(1);
+        s.startRun();
+        s.waitForPlacement();
+        s.queue({0});
+        s.killAll();
+        s.h.seconds(1.1);
+        s.climb();
+        ASSERT_EQ(s.game->Now_Level, 2);
+        if (c.stepOffAndBack) {
+            s.stepAway();
+            s.climb();  // onto the spot while the ladder is going down or hidden
+        }
+        s.h.seconds(0.6);
+        ASSERT_TRUE(s.ladder->tizi);  // down and ready again
+        EXPECT_EQ(s.game->Now_Level, 2);
+
+        s.waitForPlacement();
+        s.queue({c.riseAt});
+        s.killAll();
+        s.h.seconds(1.2);
+        EXPECT_EQ(s.game->Now_Level, c.floorAfter);
+    }
+}
+
 TEST(GO_Next, TakingTheLadderEndsAFreeze) {
     RunScene s(1);
     s.startRun();
