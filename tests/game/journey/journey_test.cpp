@@ -1,5 +1,5 @@
 // A player's first minutes with the run, headless and only through the input a player has:
-// from the title into the run, into each wall, a fight, the hand out and in, a death with
+// from the hub's stair gate into the run, into each wall, a fight, the hand out and in, a death with
 // its reward draw, a revive for an advert, another death and a restart, and a full hand
 // that meets a new card. After each step the test looks as a player does: which controls
 // show and can be touched, how fast the world runs, whether the hero still answers.
@@ -14,12 +14,13 @@
 #include "engine/ui/text.h"
 #include "game/cards/draw_card_manger.h"
 #include "game/cards/go_card_pack.h"
+#include "game/hub/player_main_ctiy.h"
+#include "game/hub/start_panel.h"
 #include "game/run/ctrl_creat.h"
 #include "game/run/go_next.h"
 #include "game/run/total.h"
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/scene_indices.h"
-#include "game/scenes/title_screen.h"
 #include "tests/game/journey/journey.h"
 
 using namespace ladderfall;
@@ -31,11 +32,22 @@ namespace {
 
 class Journey : public ::testing::Test, public Hands {
 protected:
-    Journey() : Hands(11) {}
+    // A seed whose floor 2 holds an enemy that strikes (a ghost only chills, a sleeper naps).
+    Journey() : Hands(2) {}
 
-    /// Stands among the floor's enemies until the run has ended, at most `patience` seconds.
+    /// Goes among the floor's enemies until the run has ended, at most `patience` seconds.
     bool waitForDeath(double patience) {
-        for (double t = 0; t < patience && !run()->Die_End; t += 0.5) h.seconds(0.5);
+        for (double t = 0; t < patience && !run()->Die_End; t += 0.5) {
+            // Up to the nearest one: a sleeper or a shield bearer may not come to him.
+            engine::SceneObject* nearest = nullptr;
+            for (const auto& slot : Ctrl_Creat::ctrl->map_list)
+                if (engine::SceneObject* foe = slot.enemy.get(); foe && foe->activeInHierarchy()) {
+                    nearest = foe;
+                    break;
+                }
+            if (nearest && !handLocked()) walkTo(nearest->transform().position(), 0.5f, 0.4);
+            h.seconds(0.1);
+        }
         return run()->Die_End;
     }
 
@@ -83,6 +95,21 @@ protected:
         EXPECT_FALSE(GO_Next::Go_next->tizi) << "the ladder has not risen";
     }
 
+    /// Walks the hub's hero with the keys, the larger way first, until he is within `near`.
+    bool walkHubTo(const engine::SceneObject& walker, Vec3 goal, float near, double patience = 12) {
+        for (double t = 0; t < patience; t += 0.1) {
+            const Vec3 d = goal - walker.transform().position();
+            if (std::abs(d.x) < near && std::abs(d.y) < near) return true;
+            const engine::Key key = std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? engine::Key::D : engine::Key::A)
+                                                                   : (d.y > 0 ? engine::Key::W : engine::Key::S);
+            h.keyDown(key);
+            h.seconds(0.1);
+            h.keyUp(key);
+            h.frames(1);
+        }
+        return false;
+    }
+
     /// Announces a new card where the hero stands, as an enemy's drop does.
     void dropCard(Card_Ctrl kind) {
         hand()->Add_New_Card(hero()->object(), kind);
@@ -94,16 +121,25 @@ constexpr std::array<Card_Ctrl, 3> kStartCards{Card_Ctrl::Speedup, Card_Ctrl::Pr
 
 }  // namespace
 
-TEST_F(Journey, FromTheTitleThroughAFightADeathARevivalARestartAndAFullHand) {
+TEST_F(Journey, FromTheHubThroughAFightADeathARevivalARestartAndAFullHand) {
     std::vector<std::string> waits;  // checks that meet the hand's lock
     requestDirectRunStart({std::nullopt, kStartCards});
     h.load(kHubScene);
     h.seconds(1);
 
-    // The title: its start button, and nothing of a run yet.
-    auto* title = h.component<TitleScreen>();
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(tap(&title->Start_Game->object(), "the start button"));
+    // The hub: the hero walks to the stair gate, the interact key opens the start panel and
+    // its start button begins the climb.
+    auto* walker = h.component<Player_main_Ctiy>();
+    const engine::SceneObject* gate = e.find("开始游戏");
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(gate, nullptr);
+    h.seconds(3);  // the opening logo goes and the controls show
+    ASSERT_TRUE(walkHubTo(walker->object(), gate->transform().position(), 0.5f)) << "the hero never reached the gate";
+    h.press(engine::Key::J);
+    h.seconds(0.5);
+    auto* start = h.component<Start_Panel>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(tap(&start->Start_Game->object(), "the start button"));
     h.seconds(2.5);  // the run loads; floor 1's enemy comes 1.5 s in
     ASSERT_NE(run(), nullptr);
     EXPECT_EQ(run()->Now_Level, 1);
