@@ -52,6 +52,10 @@ void Card_Mess_Ctrl::Cards_Set(engine::SpriteRef picture, const std::string& nam
     object().setActive(true);
     if (Cards_Image) Cards_Image->sprite = std::move(picture);
     tilee = tile;
+    const int quality = Card_Catalogue::Get_Card_Quality(kind);
+    if (Face && quality >= 0 && quality < static_cast<int>(Frames.size()))
+        Face->sprite = Frames[static_cast<std::size_t>(quality)];
+    if (Face_Name) Face_Name->text = name;
     card_ = kind;
     Now_Card_Obj = slot;
     sealed_ = sealed;
@@ -88,7 +92,7 @@ void Card_Mess_Ctrl::Card_Root() {
 
 void Card_Mess_Ctrl::joinPressed() {
     if (Paizu_Ctrl::Type != 1 || card_ == Card_Ctrl::Noon) return;
-    Init_Cards* slots = Init_Cards::init_Cards;
+    Init_Cards* slots = initCards ? initCards.get() : Init_Cards::init_Cards;
     if (slots) slots->LoadData();
     // The slot being replaced still counts: two epic start cards already leave no room.
     const int quality = Card_Catalogue::Get_Card_Quality(card_);
@@ -98,8 +102,7 @@ void Card_Mess_Ctrl::joinPressed() {
         return;
     }
     engine::SpriteRef picture = Cards_Image ? Cards_Image->sprite : engine::SpriteRef{};
-    if (slots)
-        slots->Set_Card(picture, tilee, Init_Cards::Init_Card_Type, card_);
+    if (slots) slots->Set_Card(picture, tilee, Init_Cards::Init_Card_Type, card_);
     engine().log().write("获取卡牌的品质为：" + std::to_string(quality));
     Card_Root();
     if (paizu_Ctrl) paizu_Ctrl->Close();

@@ -54,7 +54,8 @@ void Cards_Main_manger::loadCollection() {
     }
     Card_All_Mess.clear();
     Card_All_Mess.reserve(Cards_list.size());
-    for (const Cards_Type& card : Cards_list) Card_All_Mess.push_back(Card_Catalogue::Get_Card_enum(card.card_type, Images));
+    for (const Cards_Type& card : Cards_list)
+        Card_All_Mess.push_back(Card_Catalogue::Get_Card_enum(card.card_type, Images));
 }
 
 void Cards_Main_manger::ensureSlots() {

@@ -23,9 +23,9 @@ class Cards_Main_manger : public engine::Component {
 public:
     inline static Cards_Main_manger* Instance = nullptr;
 
-    std::vector<Cards_Type> Cards_list;                  ///< the collection as loaded
+    std::vector<Cards_Type> Cards_list;                   ///< the collection as loaded
     std::vector<std::optional<Card_Mess>> Card_All_Mess;  ///< one record per entry, same order
-    std::vector<engine::Ref<Cards_Static>> Cards_Panel;  ///< the grid's slots
+    std::vector<engine::Ref<Cards_Static>> Cards_Panel;   ///< the grid's slots
     engine::Ref<engine::SceneObject> Creat_Name;          ///< the player-name prompt
     engine::Ref<engine::SceneObject> grid;                ///< where slots are made
     std::string Slot_Template;                            ///< the slot's template

@@ -19,17 +19,17 @@ namespace ladderfall {
 
 class Cards_Static : public engine::Component {
 public:
-    ::ladderfall::Cards_Type Cards_Type;          ///< the kind in this slot, with its seal
-    std::optional<Card_Mess> cardmess;            ///< its catalogue record
-    engine::Ref<engine::Image> image;             ///< the picture
-    engine::Ref<engine::Image> frame;             ///< the face, by quality
+    ::ladderfall::Cards_Type Cards_Type;  ///< the kind in this slot, with its seal
+    std::optional<Card_Mess> cardmess;    ///< its catalogue record
+    engine::Ref<engine::Image> image;     ///< the picture
+    engine::Ref<engine::Image> frame;     ///< the face, by quality
     engine::Ref<engine::Text> cardName;
-    engine::Ref<engine::Button> Do_button;        ///< opens the details; shown once filled
-    engine::Ref<engine::SceneObject> wenhao;      ///< the question mark of an empty slot
-    engine::Ref<engine::SceneObject> FS;          ///< the seal mark
-    std::vector<engine::SpriteRef> Frames;        ///< faces: normal, rare, epic, luck, devil
-    bool Open = false;                            ///< filled
-    bool FS_b = false;                            ///< sealed
+    engine::Ref<engine::Button> Do_button;    ///< opens the details; shown once filled
+    engine::Ref<engine::SceneObject> wenhao;  ///< the question mark of an empty slot
+    engine::Ref<engine::SceneObject> FS;      ///< the seal mark
+    std::vector<engine::SpriteRef> Frames;    ///< faces: normal, rare, epic, luck, devil
+    bool Open = false;                        ///< filled
+    bool FS_b = false;                        ///< sealed
 
     void onStart() override;
 

@@ -46,7 +46,7 @@ engine::Sequence Init_Cards::loadLater() {
 
 void Init_Cards::choose(int index) {
     Init_Card_Type = index;
-    if (Paizu_Ctrl::Instance) Paizu_Ctrl::Instance->Open(1);
+    if (paizu_Ctrl) paizu_Ctrl->Open(1);
     if (Ctrl_View_Show::Instate) Ctrl_View_Show::Instate->Set_Type(View_Type::Init_set);
 }
 
@@ -77,12 +77,22 @@ void Init_Cards::LoadData() {
             if (slots[i]) slots[i]->object().setActive(false);
             continue;
         }
-        if (slots[i]) slots[i]->Set_Card_mess(mess->image, mess->Tile);
+        if (slots[i]) {
+            slots[i]->Set_Card_mess(mess->image, mess->Tile);
+            slots[i]->showKind(kinds[i]);
+        }
         switch (Card_Catalogue::Get_Card_Quality(kinds[i])) {
-        case Card_Catalogue::kNormal: ++PutongCardNum; break;
-        case Card_Catalogue::kRare: ++XiyouCardNum; break;
-        case Card_Catalogue::kEpic: ++ShishiCardNum; break;
-        default: break;
+            case Card_Catalogue::kNormal:
+                ++PutongCardNum;
+                break;
+            case Card_Catalogue::kRare:
+                ++XiyouCardNum;
+                break;
+            case Card_Catalogue::kEpic:
+                ++ShishiCardNum;
+                break;
+            default:
+                break;
         }
     }
     engine().log().write("最后读取的卡牌品质  普通卡：" + std::to_string(PutongCardNum) + "稀有卡：" +
@@ -91,16 +101,26 @@ void Init_Cards::LoadData() {
 
 void Init_Cards::Set_Card(engine::SpriteRef sprite, const std::string& text, int index, Card_Ctrl kind) {
     const std::array<Card_SSet*, 3> slots{card1.get(), card2.get(), card3.get()};
-    if (index >= 1 && index <= 3 && slots[static_cast<std::size_t>(index - 1)])
-        slots[static_cast<std::size_t>(index - 1)]->Set_Card_mess(std::move(sprite), text);
+    if (index >= 1 && index <= 3 && slots[static_cast<std::size_t>(index - 1)]) {
+        Card_SSet& slot = *slots[static_cast<std::size_t>(index - 1)];
+        slot.Set_Card_mess(std::move(sprite), text);
+        slot.showKind(kind);
+    }
     Scane_Mess* record = Scane_Mess::Instate;
     Init_Card_Save& saved = record ? record->init_cards_save : fallback_;
     if (Save* save = Save::Instance) saved = save->load_Data_init();
     switch (index) {
-    case 1: saved.card1 = kind; break;
-    case 2: saved.card2 = kind; break;
-    case 3: saved.card3 = kind; break;
-    default: return;
+        case 1:
+            saved.card1 = kind;
+            break;
+        case 2:
+            saved.card2 = kind;
+            break;
+        case 3:
+            saved.card3 = kind;
+            break;
+        default:
+            return;
     }
     // Written at once: a process killed right after the choice keeps it.
     if (Save* save = Save::Instance) save->Save_Data_Init_card(saved);

@@ -15,6 +15,7 @@
 namespace ladderfall {
 
 class Card_SSet;
+class Paizu_Ctrl;
 
 class Init_Cards : public engine::Component {
 public:
@@ -26,6 +27,7 @@ public:
 
     engine::Ref<engine::Button> add_button, AddBUtton2, AddButton3, close;
     engine::Ref<Card_SSet> card1, card2, card3;
+    engine::Ref<Paizu_Ctrl> paizu_Ctrl;  ///< the collection its slot buttons open
 
     static constexpr float kOpenScale = 0.43f;
 

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Button> close;
     engine::Ref<engine::Button> previous, next;  ///< the grid's pages
     engine::Ref<engine::Text> pageText;
-    engine::Ref<engine::Button> quality;          ///< opens the quality browser
+    engine::Ref<engine::Button> quality;  ///< opens the quality browser
     engine::Ref<engine::SceneObject> qualityPanel;
 
     void onCreate() override;

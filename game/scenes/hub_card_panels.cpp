@@ -63,11 +63,10 @@ struct FaceParts {
 FaceParts faceParts(Engine& e, SceneObject& face, float scale) {
     FaceParts parts{};
     parts.picture = &uiImage(e, "image", face, Vec2{0, 18} * scale, Vec2{100, 100} * scale, "card/back");
-    parts.wordShadow =
-        &faceText(e, "Tile2", face, Vec2{1.5f, 79} * scale, Vec2{120, 20} * scale, static_cast<int>(18 * scale),
-                  kShadowInk);
-    parts.word = &faceText(e, "Tile", face, Vec2{0, 80} * scale, Vec2{120, 20} * scale,
-                           static_cast<int>(18 * scale), Color::white());
+    parts.wordShadow = &faceText(e, "Tile2", face, Vec2{1.5f, 79} * scale, Vec2{120, 20} * scale,
+                                 static_cast<int>(18 * scale), kShadowInk);
+    parts.word = &faceText(e, "Tile", face, Vec2{0, 80} * scale, Vec2{120, 20} * scale, static_cast<int>(18 * scale),
+                           Color::white());
     parts.name = &faceText(e, "cardName", face, Vec2{0, -66} * scale, Vec2{120, 34} * scale,
                            static_cast<int>(24 * scale), kPlateInk);
     return parts;
@@ -135,8 +134,10 @@ Card_Mess_Ctrl& buildDetail(Engine& e, SceneObject& canvas) {
     const FaceParts parts = faceParts(e, face.object(), 1.8f);
     parts.word->object().setActive(false);
     parts.wordShadow->object().setActive(false);
-    parts.name->object().setActive(false);
     auto& panel = root.add<Card_Mess_Ctrl>();
+    panel.Face = &face;
+    panel.Face_Name = parts.name;
+    panel.Frames = frames();
     panel.Cards_Image = parts.picture;
     panel.Card_Name = &inkText(e, "Card_Name", *content, {200, 230}, {560, 80}, "", 56);
     panel.Card_mess = &inkText(e, "Card_mess", *content, {200, 70}, {580, 220}, "", 34, TextAlignment::MiddleLeft);
@@ -193,12 +194,14 @@ Init_Cards& buildStartCards(Engine& e, SceneObject& canvas) {
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = -340.0f + 340.0f * static_cast<float>(i);
         slots[i] = &uiButton(e, names[i], *content, {x, 10}, kFace * 1.6f, "collection/add");
-        Image& face = uiImage(e, "card" + std::to_string(i + 1), slots[i]->object(), {0, 0}, kFace * 1.6f,
-                              "card/frame/normal");
+        Image& face =
+            uiImage(e, "card" + std::to_string(i + 1), slots[i]->object(), {0, 0}, kFace * 1.6f, "card/frame/normal");
         face.raycastTarget = false;
         const FaceParts parts = faceParts(e, face.object(), 1.6f);
-        parts.name->object().setActive(false);
         auto& show = face.object().add<Card_SSet>();
+        show.face = &face;
+        show.cardName = parts.name;
+        show.Frames = frames();
         show.image = parts.picture;
         show.text = parts.word;
         show.text2 = parts.wordShadow;
@@ -295,6 +298,8 @@ HubCardPanels buildHubCardPanels(Engine& e, SceneObject& canvas) {
     cards.Images = images;
 
     HubCardPanels made;
+    // Under the panels: a panel opened over the banner is read whole.
+    cards.Creat_Name = &buildNamePrompt(e, canvas);
     Init_Cards& init = buildStartCards(e, canvas);
     made.startCards = &init.object();
     // The deck settings open the sealing grid over themselves: the grid is made after them.
@@ -307,8 +312,9 @@ HubCardPanels buildHubCardPanels(Engine& e, SceneObject& canvas) {
     paizu.qualityPanel = &browser;
     Card_Mess_Ctrl& detail = buildDetail(e, canvas);
     detail.paizu_Ctrl = &paizu;
+    detail.initCards = &init;
+    init.paizu_Ctrl = &paizu;
     made.detail = &detail.object();
-    cards.Creat_Name = &buildNamePrompt(e, canvas);
     return made;
 }
 
