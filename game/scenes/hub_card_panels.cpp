@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/art_set.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -107,12 +108,17 @@ void staticFace(Engine& e, SceneObject& parent, Vec2 at, float scale, Card_Ctrl 
     parts.name->text = mess->Cards_Name;
 }
 
+/// A panel whose own scale is the one its opening grows it to; its content is drawn at full
+/// size by a child that undoes it. A modal one, once open, also takes every tap around it.
 SceneObject& grownPanel(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, float open,
-                        SceneObject*& content) {
+                        SceneObject*& content, bool modal = false) {
     SceneObject& root = uiObject(e, name, parent, at, {1, 1});
     root.transform().setLocalScale({0, 0, 1});
     SceneObject& inner = uiObject(e, name + "_content", root, {0, 0}, size);
     inner.transform().setLocalScale({1 / open, 1 / open, 1});
+    if (modal)
+        uiImage(e, "cover", inner, -at, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}, "ui/panel", true).color =
+            Color{0, 0, 0, 0};
     uiImage(e, "back", inner, {0, 0}, size, "ui/panel", true);
     content = &inner;
     return root;
@@ -127,7 +133,9 @@ Text& inkText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, 
 
 Card_Mess_Ctrl& buildDetail(Engine& e, SceneObject& canvas) {
     SceneObject* content = nullptr;
-    SceneObject& root = grownPanel(e, "Card_mess", canvas, {0, 0}, {1100, 660}, Card_Mess_Ctrl::kOpenScale, content);
+    // Modal: the grid's own close and pages wait until the card is put away.
+    SceneObject& root =
+        grownPanel(e, "Card_mess", canvas, {0, 0}, {1100, 660}, Card_Mess_Ctrl::kOpenScale, content, true);
     // Made inactive so its limit message is in place when the panel is first created.
     root.setActive(false);
     Image& face = uiImage(e, "face", *content, {-300, 10}, kFace * 1.8f, "card/frame/normal");

@@ -266,9 +266,14 @@ TEST(Collection, TheKnightShowsEveryOwnedCardToLookAtOnly) {
     EXPECT_EQ(c.detail().Bootm->text, "Orlimae - 设计");
     EXPECT_FALSE(c.detail().Join->object().activeSelf());
     EXPECT_FALSE(c.detail().Lock_This_Card_Btn->object().activeSelf());
+    // Backspace puts the card away; the grid behind it waits for its own close.
     c.h.press(engine::Key::Backspace);
-    c.h.seconds(0.6);
+    c.h.seconds(0.7);
     EXPECT_NEAR(c.detail().transform().localScale().x, 0, 1e-3f);
+    EXPECT_TRUE(c.shown("Paizu_Ctrl"));
+    c.h.press(engine::Key::Backspace);
+    c.h.seconds(0.7);
+    EXPECT_FALSE(c.shown("Paizu_Ctrl"));
 }
 
 TEST(Collection, TheQualityBrowserShowsOnePageOfEachQuality) {
