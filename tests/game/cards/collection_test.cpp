@@ -323,5 +323,24 @@ TEST(Collection, APlayerWithoutANameIsToldNamingIsOnItsWay) {
     EXPECT_TRUE(fresh.shown("Att"));
 }
 
+TEST(Collection, ACardWonWhileTheGridIsUpTakesTheNextSlotAtOnce) {
+    Collection c(owning(2));
+    c.walkTo("城堡骑士");
+    c.interact();
+    c.h.seconds(1.1);
+    c.tap(*c.object("骑士卡组").get<Take_Story>()->Yes_button);
+    c.h.seconds(0.5);
+    ASSERT_EQ(c.cards().Cards_Panel.size(), 2u);
+    // A pack, a prize or a devil card adds to the saved collection and asks the grid to refresh.
+    std::vector<Cards_Type> more = owning(2);
+    more.push_back({Card_Ctrl::Att_Card, false});
+    Save::Instance->Save_Data(more);
+    c.cards().Updata_This();
+    ASSERT_EQ(c.cards().Cards_Panel.size(), 3u);
+    EXPECT_TRUE(c.cards().Cards_Panel[2]->Open);
+    EXPECT_EQ(c.cards().Cards_Panel[2]->cardName->text, "攻击卡");
+    EXPECT_EQ(Scane_Mess::Instate->Get_ALL_Num(), 3);
+}
+
 }  // namespace
 }  // namespace ladderfall
