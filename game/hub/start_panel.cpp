@@ -5,6 +5,7 @@
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/cards/init_cards.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/ctrl_view_show.h"
 #include "game/hub/view_manger.h"
@@ -19,6 +20,8 @@ void open(const engine::Ref<engine::SceneObject>& panel) {
     if (!panel) return;
     if (auto* coming = panel->get<ComingPanel>())
         coming->Open();
+    else if (auto* startCards = panel->get<Init_Cards>())
+        startCards->Open();
     else
         panel->setActive(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/cards/paizu_ctrl.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/player_main_ctiy.h"
 #include "game/hub/take.h"
@@ -40,6 +41,8 @@ void open(const engine::Ref<engine::SceneObject>& panel) {
     if (!panel) return;
     if (auto* coming = panel->get<ComingPanel>())
         coming->Open();
+    else if (auto* collection = panel->get<Paizu_Ctrl>())
+        collection->Open(0);  // the knight shows the collection to look at
     else
         panel->setActive(true);
 }

@@ -47,6 +47,7 @@
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/hub_card_panels.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
@@ -514,12 +515,10 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 15> coming{{
+    const std::array<ComingSpec, 12> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
         {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
-        {"Init", "初始卡牌", {1, 1, 1}},
-        {"Card_mess", "卡牌详情", {1, 1, 1}},
         {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"BossTujian", "首领图鉴", {1, 1, 1}},
@@ -527,7 +526,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
         {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
-        {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
         {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
         {"kamiPanel", "金币商店", {1, 1, 1}},
     }};
@@ -538,7 +536,6 @@ void buildInterface(Engine& e, const Hero& hero) {
             if (p && p->name() == name) return p.get();
         return nullptr;
     };
-    SceneObject& deck = comingPanel(e, canvas, {"PaiZu_Obj", "卡组设置", {1, 1, 1}});
     SceneObject& scaling = comingPanel(e, canvas, {"Suofang_Panel", "界面缩放", {1, 1, 1}});
     scale.onClick.addListener([ref = Ref<SceneObject>(&scaling)] {
         if (ref)
@@ -559,7 +556,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         &choiceGroup(e, *talk, "国王故事", "好的", "不用了"), &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了"),
         &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
-    groups[1]->paiz_Ctrl = panelNamed("Paizu_Ctrl");
     groups[2]->jinxingJiuShuPanel = panelNamed("jinxingJiuShuPanel");
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
     close.object().setActive(false);
@@ -612,8 +608,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     views.Luck = panelNamed("Luck");
     views.Day = panelNamed("Day");
     views.Total = &totalPanel;
-    views.Init = panelNamed("Init");
-    views.Card_mess = panelNamed("Card_mess");
     views.Buy_Card = panelNamed("Buy_Card");
     views.KM = panelNamed("KM");
     views.BossTujian = panelNamed("BossTujian");
@@ -653,8 +647,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     start.Change_Player_Btn = made[3];
     start.Teaching = made[4];
     start.Close_button = made[5];
-    start.init_card = panelNamed("Init");
-    start.PaiZu_Obj = &deck;
     start.Teaching_Obj = &tutorial;
     for (const auto& image : start.images) image->color.a = 0;
     for (const auto& text : start.Tests) text->color.a = 0;
@@ -676,6 +668,14 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Change_Player_UI_Panel = panelNamed("Change_Player_UI_Panel");
     view.Ad_Gameee = panelNamed("Day");
     view.kamiPanel = panelNamed("kamiPanel");
+
+    // The collection, the start cards and the deck settings, over the start panel and the talk.
+    const HubCardPanels cards = buildHubCardPanels(e, canvas);
+    views.Init = cards.startCards;
+    views.Card_mess = cards.detail;
+    start.init_card = cards.startCards;
+    start.PaiZu_Obj = cards.deck;
+    groups[1]->paiz_Ctrl = cards.collection;
 
     // The opening logo, over everything.
     Image& logoBack = uiImage(e, "Logo", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);
