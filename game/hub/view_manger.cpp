@@ -19,6 +19,7 @@
 #include "game/hub/ranking.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/take.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
 #include "game/player/player.h"
@@ -594,7 +595,7 @@ void View_manger::continuePressed() {
 }
 
 void View_manger::catButtonPressed() {
-    // The following cat (XiaoCat.gensui = false) stops here once the pet cat exists.
+    XiaoCat::gensui = false;
     if (Save::Instance) Save::Instance->save_MaoGensui(0);
     show(Mao_button, false);
 }
