@@ -66,11 +66,20 @@ void BossTujianManger::updateView(int page) {
     engine::SpriteRef picture;
     std::string name, text;
     switch (page) {
-        case 0: picture = portrait(1), name = "堕落骑士", text = knightLore(); break;
-        case 1: picture = portrait(2), name = "提音小丑", text = clownLore(); break;
-        case -2: picture = portrait(0), name = "未解锁", text = "?????"; break;
-        case -1: picture = portrait(0), name = "???", text = "你还没有打败过BOSS,击败BOSS即可解锁图鉴和展柜"; break;
-        default: return;
+        case 0:
+            picture = portrait(1), name = "堕落骑士", text = knightLore();
+            break;
+        case 1:
+            picture = portrait(2), name = "提音小丑", text = clownLore();
+            break;
+        case -2:
+            picture = portrait(0), name = "未解锁", text = "?????";
+            break;
+        case -1:
+            picture = portrait(0), name = "???", text = "你还没有打败过BOSS,击败BOSS即可解锁图鉴和展柜";
+            break;
+        default:
+            return;
     }
     if (touXimage) touXimage->sprite = picture;
     if (nameText) nameText->text = name;

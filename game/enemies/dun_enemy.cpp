@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/enemy_rewards.h"
-#include "game/player/player.h"
 #include "game/meta/xiao_cat.h"
+#include "game/player/player.h"
 
 namespace ladderfall {
 namespace {

@@ -29,7 +29,8 @@ void Maoliang::onTriggerEnter(engine::Collider& other) {
     if (view) view->showMiaoliangShow();
     if (Game_Manger* run = Game_Manger::game_Manger) {
         const int before = run->Now_maoliang++;
-        engine().log().write("当前的猫粮：" + std::to_string(before) + ",增加之后:" + std::to_string(run->Now_maoliang));
+        engine().log().write("当前的猫粮：" + std::to_string(before) +
+                             ",增加之后:" + std::to_string(run->Now_maoliang));
         if (view) view->SetMiaoliangShowNum(run->Now_maoliang);
     }
     start(vanish());

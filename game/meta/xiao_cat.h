@@ -28,10 +28,10 @@ public:
 
     engine::Ref<engine::SceneObject> Player;  ///< the hero (found by name when not set)
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::SpriteRenderer> image;  ///< the hint over the cat
-    engine::Ref<engine::Text> text;             ///< its name over the cat
+    engine::Ref<engine::SpriteRenderer> image;                ///< the hint over the cat
+    engine::Ref<engine::Text> text;                           ///< its name over the cat
     std::vector<engine::Ref<engine::SceneObject>> allRunPos;  ///< where it wanders
-    engine::Ref<engine::SceneObject> food_Text;  ///< text mirrored with the cat so it stays readable
+    engine::Ref<engine::SceneObject> food_Text;               ///< text mirrored with the cat so it stays readable
     float speed = 1.2f;
     float time = 0;
     bool isjingzhi = false;

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/core/engine.h"
-#include "engine/services/debug_log.h"
 #include "engine/input/input.h"
+#include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/joystick.h"

@@ -31,7 +31,8 @@ SceneObject& buildBossTujian(Engine& e, SceneObject& canvas) {
     book.nameText->color = kPanelInk;
     book.conText = &uiText(e, "conText", root, {260, -30}, {760, 460}, "", 34, TextAlignment::UpperLeft);
     book.conText->color = kPanelInk;
-    book.toux = {artSprite("boss/unknown/portrait"), artSprite("boss/knight/portrait"), artSprite("boss/clown/portrait")};
+    book.toux = {artSprite("boss/unknown/portrait"), artSprite("boss/knight/portrait"),
+                 artSprite("boss/clown/portrait")};
 
     auto wordButton = [&](const char* name, Vec2 at, Vec2 size, const char* label) -> Button& {
         Button& b = uiButton(e, name, root, at, size, "ui/button/plain");

@@ -97,8 +97,8 @@ SceneObject& buildCatPanel(Engine& e, SceneObject& canvas) {
     title.color = kPanelInk;
     uiImage(e, "kitten", content, {-360, 110}, {150, 125}, "hub/kitten/idle/0");
     for (int i = 0; i < kHearts; ++i) {
-        Image& heart = uiImage(e, "xin" + std::to_string(i), content, {-220 + i * 80.0f, 110}, {68, 60},
-                               "cat/heart/empty");
+        Image& heart =
+            uiImage(e, "xin" + std::to_string(i), content, {-220 + i * 80.0f, 110}, {68, 60}, "cat/heart/empty");
         panel.xinImg.emplace_back(&heart);
     }
     panel.kongXin = artSprite("cat/heart/empty");
@@ -118,7 +118,7 @@ SceneObject& buildCatPanel(Engine& e, SceneObject& canvas) {
     Text* closeText = nullptr;
     Button& feed = wordButton(e, "eatFoodButton", content, {-270, -170}, {300, 110}, "喂猫粮", feedText);
     Button& ad = wordButton(e, "adButton", content, {70, -170}, {320, 110}, "看广告领猫粮", adText);
-    Button& close = wordButton(e, "closeButton", content, {380, -170}, {180, 110}, "离开", closeText);
+    Button& close = wordButton(e, "closeButton", content, {380, -170}, {180, 110}, "关闭", closeText);
     Image& used = uiImage(e, "heng", ad.object(), {0, 0}, {300, 12}, "ui/bar/fill");
     used.color = Color{0.3f, 0.25f, 0.3f, 1};
     used.object().setActive(false);

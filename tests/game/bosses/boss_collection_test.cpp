@@ -55,7 +55,11 @@ TEST(BossTujianManger, TheCabinetOpensTheCatalogueAtItsFirstPageAndClosesBackToT
         std::string portrait;
     };
     const Case cases[] = {
-        {"none beaten", {false, false}, kNone, "你还没有打败过BOSS,击败BOSS即可解锁图鉴和展柜", "boss/unknown/portrait"},
+        {"none beaten",
+         {false, false},
+         kNone,
+         "你还没有打败过BOSS,击败BOSS即可解锁图鉴和展柜",
+         "boss/unknown/portrait"},
         {"the knight", {true, false}, kKnight, "可他再次回到这里时，仍然对自我产生了怀疑", "boss/knight/portrait"},
         {"both", {true, true}, kKnight, "可他再次回到这里时，仍然对自我产生了怀疑", "boss/knight/portrait"},
     };

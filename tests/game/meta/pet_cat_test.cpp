@@ -279,8 +279,8 @@ TEST(Maoliang, PastFloorEightOneDeathInTwentyFiveLeavesFoodWhereTheEnemyFell) {
         bool drops;
     };
     const Case cases[] = {
-        {kSleeperTemplate, 8, 0, false},      {kSleeperTemplate, 9, 0, true},  {kSleeperTemplate, 9, 1, false},
-        {kSleeperTemplate, 30, 24, false},    {kShieldEnemyTemplate, 9, 0, true}, {kMageTemplate, 9, 0, true},
+        {kSleeperTemplate, 8, 0, false},     {kSleeperTemplate, 9, 0, true},     {kSleeperTemplate, 9, 1, false},
+        {kSleeperTemplate, 30, 24, false},   {kShieldEnemyTemplate, 9, 0, true}, {kMageTemplate, 9, 0, true},
         {kNormalEnemyTemplate, 9, 0, false},  // the plain ones carry no food
     };
     for (const Case& c : cases) {
