@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -54,7 +55,8 @@ void XiaoCat::onStart() {
 }
 
 void XiaoCat::update() {
-    const float dt = engine().time().deltaTime;
+    // A kitten on a floor keeps to the hero's clock: it slows and stops with him.
+    const float dt = engine::Clock::deltaTimeOf(object());
     if (gensui)
         follow(dt);
     else

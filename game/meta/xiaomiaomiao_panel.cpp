@@ -40,6 +40,17 @@ void XiaomiaomiaoPanel::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+// Food also arrives while the panel waits at no size (the lucky machine pays into the
+// store), and a day may pass: each opening reads both again.
+void XiaomiaomiaoPanel::update() {
+    const bool open = transform().localScale().x > 0.01f;
+    if (open && !open_) {
+        loadFood();
+        UpDataView();
+    }
+    open_ = open;
+}
+
 void XiaomiaomiaoPanel::onStart() {
     const int xin = storedHearts();
     loadFood();
@@ -133,6 +144,7 @@ void XiaomiaomiaoPanel::feedPressed() {
         return;
     }
     engine().log().write("喂猫粮");
+    loadFood();  // what the store holds, never a count that went stale behind the panel
     if (foodNum <= 0) {
         say("你的猫粮不足，可以去刷怪刷取道具哦", 0.5f);
         return;

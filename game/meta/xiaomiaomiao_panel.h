@@ -42,6 +42,8 @@ public:
     void onCreate() override;
     void onDestroy() override;
     void onStart() override;
+    /// Each time the panel grows open it shows the store as it is now.
+    void update() override;
 
     /// Adds s to the stored cat food (wherever the food comes from: a floor, the lucky
     /// machine, an advert); foodNum is not touched until loadFood.
@@ -67,6 +69,7 @@ private:
     int storedHearts();
 
     std::unique_ptr<RewardedAdLink> link_;
+    bool open_ = false;
 };
 
 }  // namespace ladderfall

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -78,6 +79,7 @@ void buildFollowingCat(SceneObject& root) {
     auto& art = root.add<SpriteRenderer>();
     art.sprite = artSprite("hub/kitten/idle/0");
     art.sortingOrder = draw_order::kActor;
+    root.add<Clock>(ClockGroupId::Hero);
     root.add<Animator>(catController());
     root.add<XiaoCat>();
 }

@@ -132,6 +132,17 @@ TEST(XiaomiaomiaoPanel, EachFeedAddsHalfAHeartAndTheSeventhHeartWinsTheKitten) {
     }
 }
 
+TEST(XiaomiaomiaoPanel, FoodStoredWhileThePanelWaitsIsShownAndFedWithoutLosingAny) {
+    CatHub cat(0, 2);
+    // The lucky machine pays its food into the store after the hub has started.
+    cat.save().save_Food(2);
+    cat.openPanel();
+    EXPECT_EQ(cat.panel().foodNumText->text, "2");
+    ASSERT_TRUE(cat.tap(cat.panel().eatFoodButton, "the feed button"));
+    EXPECT_EQ(cat.save().load_Food(), "1");
+    EXPECT_EQ(cat.save().load_MaoXin(), "3");
+}
+
 TEST(XiaomiaomiaoPanel, TheFoodAdvertGivesOneFoodOnceADayAndAgainTheNextDay) {
     CatHub cat(0, 0);
     cat.openPanel();
