@@ -324,6 +324,7 @@ void View_manger::interactInHub() {
         if (take) take->Set_Take(portrait(3), "小喵喵");
         // The meow is said on the dialogue panel, which opens with the cat's.
         openTalk();
+        Hidden_UI(false);  // the kitten's panel has the keys until it closes
         grow(XiaomiaomiaoPanel, {0.5f, 0.5f, 1}, 0.5f);
         if (take) take->Show_Take_Y_ir_N(3);
     }

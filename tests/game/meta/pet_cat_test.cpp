@@ -98,6 +98,13 @@ TEST(XiaomiaomiaoPanel, TalkingToTheKittenOpensItsPanelWithItsFoodAndHearts) {
     EXPECT_EQ(cat.hearts(), heartRow(2, true));  // five halves: two hearts and a half
     EXPECT_EQ(cat.panel().buttonText->text, "喂猫粮");
     EXPECT_TRUE(engine::touchable(cat.panel().eatFoodButton->object()));
+    EXPECT_FALSE(cat.hub->shown("Att"));  // its keys are the panel's while it is open
+
+    cat.hub->h.press(engine::Key::Backspace);
+    cat.hub->h.seconds(1.1);
+    EXPECT_NEAR(cat.panel().transform().localScale().x, 0, 1e-3f);
+    EXPECT_FALSE(cat.hub->talking());
+    EXPECT_TRUE(cat.hub->shown("Att"));
 }
 
 TEST(XiaomiaomiaoPanel, EachFeedAddsHalfAHeartAndTheSeventhHeartWinsTheKitten) {
@@ -199,7 +206,7 @@ TEST(XiaoCat, AWonKittenSetToFollowTrailsTheHeroAndComesIntoTheRun) {
     CatHub cat(0, 14);
     cat.openPanel();
     ASSERT_EQ(cat.panel().buttonText->text, "设为跟随");
-    ASSERT_TRUE(cat.tap(cat.panel().eatFoodButton, "the follow button"));
+    cat.hub->h.press(engine::Key::Enter);  // the panel's main button
     cat.hub->h.seconds(1.2);
     EXPECT_EQ(cat.panel().tipText->text, "已设置为跟随状态");
     EXPECT_EQ(cat.save().load_MaoGensui(), "1");
