@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/enemy_rewards.h"
+#include "game/meta/xiao_cat.h"
 #include "game/player/player.h"
 
 namespace ladderfall {
@@ -124,7 +125,7 @@ engine::Sequence Dun_Enemy::shieldFlash() {
 }
 
 void Dun_Enemy::Destory_Enemy() {
-    // Cat food (XiaoCat.dropMoaliang(), then maoliang at the enemy) drops here first once the pet cat exists.
+    XiaoCat::dropAt(object(), maoliang);  // cat food comes first
     EnemyRewards::rollCard(object(), EnemyRewards::kDunEnemyDrop, Is_Main_Ctiy);
     EnemyRewards::payDeath(object(), {.silver = 2, .cellar = 2, .countKill = true, .lifesteal = true});
     releaseOver(engine(), Over, transform().position());

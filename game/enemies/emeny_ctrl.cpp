@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/enemies/enemy_rewards.h"
+#include "game/meta/xiao_cat.h"
 
 namespace ladderfall {
 namespace {
@@ -59,7 +60,7 @@ engine::Sequence Emeny_Ctrl::nap() {
 }
 
 void Emeny_Ctrl::Destory_Enemy() {
-    // Cat food (XiaoCat.dropMoaliang(), then maoliang at the enemy) drops here first once the pet cat exists.
+    XiaoCat::dropAt(object(), maoliang);  // cat food comes first
     EnemyRewards::rollCard(object(), EnemyRewards::kEmenyCtrlDrop, Is_Main_Ctiy);
     // The kill was counted by the flash; it pays no silver coin and shows no death effect.
     EnemyRewards::payDeath(object(), {.silver = 0, .cellar = 1, .countKill = false, .lifesteal = true});

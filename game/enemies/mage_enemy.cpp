@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_kinds.h"
 #include "game/enemies/enemy_rewards.h"
+#include "game/meta/xiao_cat.h"
 
 namespace ladderfall {
 
@@ -119,7 +120,7 @@ engine::Sequence mage_Enemy::teleport() {
 }
 
 void mage_Enemy::Destory_Enemy() {
-    // Cat food (XiaoCat.dropMoaliang, then maoliang at its place) comes first here once the pet cat exists.
+    XiaoCat::dropAt(object(), maoliang);  // cat food comes first
     EnemyRewards::payDeath(object(), {.silver = 2, .cellar = 1});
     leaveFloor();
 }

@@ -19,6 +19,7 @@
 #include "game/hub/ranking.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/take.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
 #include "game/player/player.h"
@@ -323,6 +324,7 @@ void View_manger::interactInHub() {
         if (take) take->Set_Take(portrait(3), "小喵喵");
         // The meow is said on the dialogue panel, which opens with the cat's.
         openTalk();
+        Hidden_UI(false);  // the kitten's panel has the keys until it closes
         grow(XiaomiaomiaoPanel, {0.5f, 0.5f, 1}, 0.5f);
         if (take) take->Show_Take_Y_ir_N(3);
     }
@@ -594,7 +596,7 @@ void View_manger::continuePressed() {
 }
 
 void View_manger::catButtonPressed() {
-    // The following cat (XiaoCat.gensui = false) stops here once the pet cat exists.
+    XiaoCat::gensui = false;
     if (Save::Instance) Save::Instance->save_MaoGensui(0);
     show(Mao_button, false);
 }

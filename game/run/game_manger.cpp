@@ -1,9 +1,11 @@
 #include "game/run/game_manger.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/services/debug_log.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/joystick.h"
@@ -15,6 +17,7 @@
 #include "game/hub/music_ctrl.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/player/player.h"
@@ -68,7 +71,14 @@ void Game_Manger::onStart() {
     Save* save = store();
     if (save) unlock_Player = save->load_Player_list();
     if (Gold) Set_Gold(Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0);
-    // The pet cat (xiaomao) joins the hero here when it is set to follow; PetCat will decide.
+    if (XiaoCat::gensui && Player && !xiaomao.empty()) {
+        // The kitten set to follow comes along; a run that cannot make it goes on without it.
+        try {
+            engine().instantiate(xiaomao, Player->transform().position(), {0, 0, Player->transform().rotationZ()});
+        } catch (const std::exception& e) {
+            engine().log().write(e.what());
+        }
+    }
     Card_all_list = cardKindNames();
     // One second later, once the hand has built its index, the kinds are sorted into the five quality lists.
     start(fillCardLists());

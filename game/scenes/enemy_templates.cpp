@@ -37,6 +37,7 @@
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
 
@@ -269,6 +270,7 @@ void buildSleeper(SceneObject& root) {
     enemyBody(root, {"sleeper", {0.8f, 0.9f}, sleeperController()});
     auto& enemy = withDeath<Emeny_Ctrl>(root, kSleeperTemplate);
     enemy.speed = 1.3f;
+    enemy.maoliang = kCatFoodTemplate;
     swingVolume(root, {0.5f, 0}, {0.6f, 0.7f});
 }
 
@@ -282,6 +284,7 @@ void buildShield(SceneObject& root) {
     enemyBody(root, {"shieldbearer", {0.7f, 0.9f}, meleeController("shieldbearer", true, true)});
     auto& enemy = withDeath<Dun_Enemy>(root, kShieldEnemyTemplate);
     enemy.speed = 1.1f;
+    enemy.maoliang = kCatFoodTemplate;
     SceneObject& shield = e.create("Dun", &root);
     shield.transform().setLocalPosition({0.42f, -0.05f, 0});
     auto& shieldSprite = shield.add<SpriteRenderer>();
@@ -376,6 +379,7 @@ void buildMage(SceneObject& root) {
     auto& mage = withDeath<mage_Enemy>(root, kMageTemplate);
     mage.speed = 1.4f;
     mage.Fire = kMageFireTemplate;
+    mage.maoliang = kCatFoodTemplate;
     SceneObject& hand = e.create("Creat_pos", &root);
     hand.transform().setLocalPosition({0.5f, 0.2f, 0});
     mage.Creat_pos = &hand;

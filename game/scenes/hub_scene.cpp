@@ -46,9 +46,11 @@
 #include "game/run/game_manger.h"
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
+#include "game/scenes/boss_collection_scene.h"
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hub_card_panels.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
 
@@ -333,9 +335,8 @@ Talkers buildCharacters(Engine& e) {
     t.priest = &priest;
 
     SceneObject& kitten = character(e, kKitten);
-    auto& kittenHint = kitten.add<mushiNPC>();
-    kittenHint.hint = &hiddenSprite(e, "hint", "hub/hint/talk", {0, 0.8f, 0}, &kitten);
-    kittenHint.hintText = &worldText(e, "hintText", kitten, {0, 1.2f, 0}, "小喵喵");
+    makeHubCat(e, kitten, hiddenSprite(e, "hint", "hub/hint/talk", {0, 0.8f, 0}, &kitten),
+               worldText(e, "hintText", kitten, {0, 1.2f, 0}, "小喵喵"));
     t.kitten = &kitten;
     return t;
 }
@@ -514,21 +515,20 @@ void buildInterface(Engine& e, const Hero& hero) {
     for (const auto& v : view.All_Views)
         if (v) v->setActive(false);
 
-    // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 12> coming{{
-        {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
+    // The panels other systems bring, standing in until they arrive (each system that
+    // arrives takes its own line out).
+    const ComingSpec coming[] = {
         {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
         {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
-        {"BossTujian", "首领图鉴", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
         {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
         {"kamiPanel", "金币商店", {1, 1, 1}},
-    }};
+    };
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
@@ -604,13 +604,14 @@ void buildInterface(Engine& e, const Hero& hero) {
     auto& views = e.create("Ctrl_View_Show").add<Ctrl_View_Show>();
     views.Take = &takePanel;
     views.GG = &gg;
-    views.Cat = panelNamed("Cat");
+    SceneObject& catPanel = buildCatPanel(e, canvas);
+    views.Cat = &catPanel;
     views.Luck = panelNamed("Luck");
     views.Day = panelNamed("Day");
     views.Total = &totalPanel;
     views.Buy_Card = panelNamed("Buy_Card");
     views.KM = panelNamed("KM");
-    views.BossTujian = panelNamed("BossTujian");
+    views.BossTujian = &buildBossTujian(e, canvas);
     views.Book = &bookBack.object();
 
     // The start panel.
@@ -661,7 +662,8 @@ void buildInterface(Engine& e, const Hero& hero) {
                               artSprite("hub/priest/idle/0"), artSprite("hub/kitten/idle/0")};
     view.Start_Panel = &startBack.object();
     view.Load_Save = panelNamed("Load_Save");
-    view.XiaomiaomiaoPanel = panelNamed("Cat");
+    view.XiaomiaomiaoPanel = &catPanel;
+    view.Mao_button = &buildCatButton(e, canvas);
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");
@@ -717,6 +719,7 @@ void buildHubScene(Engine& e) {
 
     buildCastle(e);
     buildPlaces(e);
+    buildTrophyStatues(e, kPlaces[1].at.x, kPlaces[1].at.y);  // beside the cabinet
     buildCharacters(e);
     Hero hero = buildHero(e);
     auto& follow = camera.add<Camera_Follow>();

@@ -52,6 +52,7 @@
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/hitbox_switch.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/run_cards.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/set_floors.h"
@@ -517,6 +518,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
 
     buildHand(e, canvas, *views.Show_Card_UI, moveControls, bin.object(), *hero.player, camera);
     buildCardIndicators(e, canvas, view);
+    buildCatFoodCounter(e, canvas, view);
 
     // The big floor banner in the middle of the screen.
     SceneObject& banner = uiObject(e, "NowLevel_text", canvas, {0, 160}, {600, 300});
@@ -596,6 +598,7 @@ void buildScene(Engine& e) {
     run.Player = hero.object;
     run.Player_scritp = hero.player;
     run.Player_TimeLine = hero.object->get<Clock>();
+    run.xiaomao = kFollowingCatTemplate;
     run.joystick = e.find("Joy") ? e.find("Joy")->get<Joystick>() : nullptr;
     run.Fix_joy = e.find("Fix_Joy") ? e.find("Fix_Joy")->get<Joystick>() : nullptr;
     run.Speed = 3.2f;  // a brisk walk across the room in about three seconds
@@ -629,6 +632,7 @@ void registerMainRunTemplates(Engine& e) {
     registerEnemyTemplates(e);
     registerTrapTemplates(e);
     registerSetFloorTemplates(e);
+    registerPetCatTemplates(e);
     e.addTemplate(kArrowTemplate, [](SceneObject& root) { buildArrow(root, Bullet_Type::Bow, "weapon/arrow"); });
     e.addTemplate(kStaffBoltTemplate,
                   [](SceneObject& root) { buildArrow(root, Bullet_Type::FaZhang, "weapon/bolt/0"); });

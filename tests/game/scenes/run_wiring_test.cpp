@@ -104,7 +104,7 @@ TEST_F(RunWiring, TheOnScreenControlsHaveEveryObjectTheyShowAndHide) {
         {"Add_Heath_UI", bool(v->Add_Heath_UI)},
         {"WeaponNaiJiuPanel", bool(v->WeaponNaiJiuPanel)},
         {"Lucking", bool(v->Lucking)},
-        {"maoliangShow", bool(v->maoliangShow), "the pet cat's food counter comes with the pet cat"},
+        {"maoliangShow", bool(v->maoliangShow)},
         {"Card_Buff_UI", bool(v->Card_Buff_UI)},
         {"Stop_Button", bool(v->Stop_Button)},
         {"stop_sprite", v->stop_sprite.size() == 2 && v->stop_sprite[0] && v->stop_sprite[1]},
