@@ -47,6 +47,7 @@
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/hub_gold_panels.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
@@ -514,7 +515,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 15> coming{{
+    const std::array<ComingSpec, 14> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
         {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
@@ -529,7 +530,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
         {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
-        {"kamiPanel", "金币商店", {1, 1, 1}},
     }};
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
@@ -675,7 +675,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Model_Panel = panelNamed("Model_Panel");
     view.Change_Player_UI_Panel = panelNamed("Change_Player_UI_Panel");
     view.Ad_Gameee = panelNamed("Day");
-    view.kamiPanel = panelNamed("kamiPanel");
+    view.kamiPanel = &goldPanel(e, canvas);
 
     // The opening logo, over everything.
     Image& logoBack = uiImage(e, "Logo", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);
