@@ -515,10 +515,9 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 14> coming{{
+    const std::array<ComingSpec, 11> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
         {"Luck", "幸运抽奖机", {1, 1, 1}},
-        {"Day", "每日奖励", {0.37f, 0.37f, 1}},
         {"Init", "初始卡牌", {1, 1, 1}},
         {"Card_mess", "卡牌详情", {1, 1, 1}},
         {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
@@ -526,13 +525,15 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"BossTujian", "首领图鉴", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
-        {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
-        {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
     }};
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
+    SceneObject& dailyOffer = knightDailyOffer(e, canvas);
+    SceneObject& characters = characterPanel(e, canvas);
+    SceneObject& redemption = healthPanel(e, canvas);
+    adGoldPanel(e, canvas);
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();
@@ -560,7 +561,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
     groups[1]->paiz_Ctrl = panelNamed("Paizu_Ctrl");
-    groups[2]->jinxingJiuShuPanel = panelNamed("jinxingJiuShuPanel");
+    groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
     close.object().setActive(false);
     take.Close_button = &close.object();
@@ -610,7 +611,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     views.GG = &gg;
     views.Cat = panelNamed("Cat");
     views.Luck = panelNamed("Luck");
-    views.Day = panelNamed("Day");
+    views.Day = &dailyOffer;
     views.Total = &totalPanel;
     views.Init = panelNamed("Init");
     views.Card_mess = panelNamed("Card_mess");
@@ -673,8 +674,8 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");
-    view.Change_Player_UI_Panel = panelNamed("Change_Player_UI_Panel");
-    view.Ad_Gameee = panelNamed("Day");
+    view.Change_Player_UI_Panel = &characters;
+    view.Ad_Gameee = &dailyOffer;
     view.kamiPanel = &goldPanel(e, canvas);
 
     // The opening logo, over everything.
