@@ -22,9 +22,9 @@ public:
 
     /// The character the panel shows.
     Player_Type type = Player_Type::NorMal_Player;
-    engine::Ref<engine::Button> NorMal_Btn, Bow_Btn;          ///< the portraits as buttons
-    engine::Ref<engine::SceneObject> Player_Ico_1, Player_Ico_2;  ///< the knight's and the archer's portrait
-    std::vector<engine::Ref<engine::SceneObject>> Player_Images;   ///< the figures: knight, archer
+    engine::Ref<engine::Button> NorMal_Btn, Bow_Btn;                ///< the portraits as buttons
+    engine::Ref<engine::SceneObject> Player_Ico_1, Player_Ico_2;    ///< the knight's and the archer's portrait
+    std::vector<engine::Ref<engine::SceneObject>> Player_Images;    ///< the figures: knight, archer
     std::vector<engine::Ref<engine::SceneObject>> Player_Weaspers;  ///< their weapons beside them
     std::vector<engine::SpriteRef> weaspons;                        ///< weapon pictures: knight, archer
     engine::Ref<engine::Image> Player_Weaspon;

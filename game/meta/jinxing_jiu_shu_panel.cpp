@@ -20,10 +20,17 @@ constexpr int kStartHearts = 3;
 int JinxingJiuShuPanel::Get_Mushi_GOld(int maxhp) {
     int price = maxhp == 5 ? 666 : 555;
     switch (maxhp) {
-        case 6: price = 800; break;
-        case 7: price = 1500; break;
-        case 8: price = 2000; break;
-        default: break;
+        case 6:
+            price = 800;
+            break;
+        case 7:
+            price = 1500;
+            break;
+        case 8:
+            price = 2000;
+            break;
+        default:
+            break;
     }
     jbNum = price;
     return price;

@@ -11,9 +11,7 @@
 
 namespace ladderfall {
 
-std::string Rank_Reward::placement() const {
-    return Ad_Id.empty() ? mainPlacementId(engine().settings()) : Ad_Id;
-}
+std::string Rank_Reward::placement() const { return Ad_Id.empty() ? mainPlacementId(engine().settings()) : Ad_Id; }
 
 void Rank_Reward::onCreate() {
     if (engine::RewardedVideo* ads = engine().rewardedVideo()) ads->load(placement());

@@ -87,10 +87,10 @@ SceneObject& characterPanel(Engine& e, SceneObject& canvas) {
     const char* figures[] = {"knight/idle/0", "archer/idle/0"};
     const char* weapons[] = {"weapon/sword", "weapon/bow/0"};
     for (int i = 0; i < 2; ++i) {
-        Image& figure = uiImage(e, std::string("Player_Image") + std::to_string(i), root, {-170, 0}, {380, 380},
-                                figures[i]);
-        Image& weapon = uiImage(e, std::string("Player_Weasper") + std::to_string(i), root, {40, -40}, {150, 150},
-                                weapons[i]);
+        Image& figure =
+            uiImage(e, std::string("Player_Image") + std::to_string(i), root, {-170, 0}, {380, 380}, figures[i]);
+        Image& weapon =
+            uiImage(e, std::string("Player_Weasper") + std::to_string(i), root, {40, -40}, {150, 150}, weapons[i]);
         ui.Player_Images.emplace_back(&figure.object());
         ui.Player_Weaspers.emplace_back(&weapon.object());
         ui.weaspons.push_back(artSprite(weapons[i]));
