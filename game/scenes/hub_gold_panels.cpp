@@ -58,6 +58,8 @@ SceneObject& goldPanel(Engine& e, SceneObject& canvas) {
     back.color = Color{1, 1, 1, 0.97f};
     uiImage(e, "coin", root, {-560, 300}, {150, 150}, "ui/coin");
     inkText(e, "title", root, {0, 300}, {900, 150}, "获取金币", 96);
+    // What the advert button pays, under it.
+    inkText(e, "offer", root, {0, -60}, {1800, 90}, "每天第一次看广告得150金币，之后每次50金币", 50);
     auto& kami = root.add<Kami>();
     kami.tipText = &uiText(e, "tipText", root, {0, -210}, {1900, 100}, "", 55);
     kami.colseButton = &closeCross(e, "colseButton", root, {880, 400}, 150);
@@ -70,7 +72,7 @@ SceneObject& characterPanel(Engine& e, SceneObject& canvas) {
     root.transform().setLocalScale({0, 0, 1});
     Image& back = uiImage(e, "back", root, {0, 0}, {1500, 820}, "ui/panel", true);
     back.color = Color{1, 1, 1, 0.97f};
-    inkText(e, "title", root, {0, 350}, {800, 90}, "切换角色", 64);
+    inkText(e, "title", root, {0, 315}, {800, 90}, "切换角色", 64);
     auto& ui = root.add<Change_Player_UI>();
 
     // The two portraits on the left, the knight over the archer.
