@@ -40,6 +40,8 @@ void Change_Player_UI::onStart() {
 }
 
 void Change_Player_UI::onEnable() {
+    // Opened from the start panel too: it stands over whatever opened it.
+    object().setAsLastSibling();
     // A purchase left open when the switch was closed is not offered again by itself.
     if (Buy_UI) {
         Buy_UI->transform().setLocalScale({0, 0, 1});

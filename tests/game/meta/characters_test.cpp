@@ -70,6 +70,19 @@ TEST(Change_Player_UI, TheCampfireShowsTheKnightAndEachPortraitShowsItsCharacter
     EXPECT_NEAR(ui.Player_Ico_1->transform().localScale().y, 0.92f, 1e-3f);
 }
 
+TEST(Change_Player_UI, TheStartPanelsButtonOpensTheSwitchOverIt) {
+    Campfire c;
+    c.hub.walkTo("开始游戏");
+    c.hub.interact();
+    c.hub.h.seconds(0.6);
+    ASSERT_TRUE(c.hub.shown("Start_Panel"));
+    c.tap(c.hub.object("Change_Player_Btn"));
+    c.hub.h.seconds(0.4);
+    ASSERT_TRUE(c.hub.shown("Change_Player_UI_Panel"));
+    EXPECT_TRUE(c.touchable(c.ui().Change_Btn->object()));
+    EXPECT_TRUE(c.touchable(c.ui().Bow_Btn->object()));
+}
+
 TEST(Change_Player_UI, ConfirmingTheKnightSwitchesAtOnceWithoutAPurchase) {
     Campfire c(1000);
     c.open();
