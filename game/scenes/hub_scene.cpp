@@ -49,6 +49,7 @@
 #include "game/scenes/boss_collection_scene.h"
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hub_card_panels.h"
+#include "game/scenes/hub_gold_panels.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/scene_art.h"
@@ -519,18 +520,18 @@ void buildInterface(Engine& e, const Hero& hero) {
     // arrives takes its own line out).
     const ComingSpec coming[] = {
         {"Luck", "幸运抽奖机", {1, 1, 1}},
-        {"Day", "每日奖励", {0.37f, 0.37f, 1}},
         {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
-        {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
-        {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
-        {"kamiPanel", "金币商店", {1, 1, 1}},
     };
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
+    SceneObject& dailyOffer = knightDailyOffer(e, canvas);
+    SceneObject& characters = characterPanel(e, canvas);
+    SceneObject& redemption = healthPanel(e, canvas);
+    adGoldPanel(e, canvas);
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();
@@ -556,7 +557,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         &choiceGroup(e, *talk, "国王故事", "好的", "不用了"), &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了"),
         &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
-    groups[2]->jinxingJiuShuPanel = panelNamed("jinxingJiuShuPanel");
+    groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
     close.object().setActive(false);
     take.Close_button = &close.object();
@@ -607,7 +608,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& catPanel = buildCatPanel(e, canvas);
     views.Cat = &catPanel;
     views.Luck = panelNamed("Luck");
-    views.Day = panelNamed("Day");
+    views.Day = &dailyOffer;
     views.Total = &totalPanel;
     views.Buy_Card = panelNamed("Buy_Card");
     views.KM = panelNamed("KM");
@@ -667,9 +668,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");
-    view.Change_Player_UI_Panel = panelNamed("Change_Player_UI_Panel");
-    view.Ad_Gameee = panelNamed("Day");
-    view.kamiPanel = panelNamed("kamiPanel");
+    view.Change_Player_UI_Panel = &characters;
+    view.Ad_Gameee = &dailyOffer;
+    view.kamiPanel = &goldPanel(e, canvas);
 
     // The collection, the start cards and the deck settings, over the start panel and the talk.
     const HubCardPanels cards = buildHubCardPanels(e, canvas);
