@@ -224,17 +224,17 @@ CurlHttpClient::~CurlHttpClient() {
     core_->worker.join();
 }
 
-std::unique_ptr<HttpRequest> CurlHttpClient::start(const HttpRequestSpec& spec) {
-    if (!hasHttpScheme(spec.url)) throw std::invalid_argument("not an http or https URL");
+std::unique_ptr<HttpRequest> CurlHttpClient::start(const HttpRequestParams& params) {
+    if (!hasHttpScheme(params.url)) throw std::invalid_argument("not an http or https URL");
     auto t = std::make_shared<Transfer>();
     t->easy = curl_easy_init();
     if (!t->easy) throw std::runtime_error("libcurl cannot make a transfer");
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, params.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeoutMs));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(spec.timeoutMs));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(params.timeoutMs));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(params.timeoutMs));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!core_->options.caFile.empty()) {
@@ -248,24 +248,24 @@ std::unique_ptr<HttpRequest> CurlHttpClient::start(const HttpRequestSpec& spec) 
 
     // No "Expect: 100-continue" round trip before a body.
     t->headers = curl_slist_append(t->headers, "Expect:");
-    if (!spec.contentType.empty())
-        t->headers = curl_slist_append(t->headers, ("Content-Type: " + spec.contentType).c_str());
-    if (!spec.authorization.empty())
-        t->headers = curl_slist_append(t->headers, ("Authorization: " + spec.authorization).c_str());
-    t->requestBody = spec.body;
-    if (spec.method == "GET" && spec.body.empty()) {
+    if (!params.contentType.empty())
+        t->headers = curl_slist_append(t->headers, ("Content-Type: " + params.contentType).c_str());
+    if (!params.authorization.empty())
+        t->headers = curl_slist_append(t->headers, ("Authorization: " + params.authorization).c_str());
+    t->requestBody = params.body;
+    if (params.method == "GET" && params.body.empty()) {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    } else if (spec.method == "HEAD") {
+    } else if (params.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->requestBody.data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->requestBody.size()));
-        if (spec.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+        if (params.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, params.method.c_str());
         // libcurl would name a form type of its own; only the caller's is sent.
-        if (spec.contentType.empty()) t->headers = curl_slist_append(t->headers, "Content-Type:");
+        if (params.contentType.empty()) t->headers = curl_slist_append(t->headers, "Content-Type:");
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    t->deadline = Clock::now() + std::chrono::milliseconds(spec.timeoutMs);
+    t->deadline = Clock::now() + std::chrono::milliseconds(params.timeoutMs);
 
     {
         std::lock_guard lock(core_->mutex);

@@ -27,7 +27,7 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     /// Takes http and https URLs only.
-    std::unique_ptr<HttpRequest> start(const HttpRequestSpec& spec) override;
+    std::unique_ptr<HttpRequest> start(const HttpRequestParams& params) override;
 
 private:
     struct Core;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct HttpRequestSpec {
+struct HttpRequestParams {
     std::string method = "GET";
     std::string url;
     std::string body;           ///< sent as is; empty: no body
@@ -45,7 +45,7 @@ public:
     virtual ~HttpClient() = default;
     /// Starts a request. Throws std::invalid_argument for a request that cannot start
     /// (a URL the client does not take); transfer failures arrive as the request's error.
-    virtual std::unique_ptr<HttpRequest> start(const HttpRequestSpec& spec) = 0;
+    virtual std::unique_ptr<HttpRequest> start(const HttpRequestParams& params) = 0;
 };
 
 }  // namespace engine

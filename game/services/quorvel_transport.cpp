@@ -94,15 +94,15 @@ std::unique_ptr<engine::HttpRequest> QuorvelTransport::Create(const std::string&
                                                               const std::optional<std::string>& data,
                                                               const std::optional<std::string>& contentType) {
     if (!client) throw WebError(kUnableToStart);
-    engine::HttpRequestSpec spec;
-    spec.method = method;
-    spec.url = url;
-    spec.body = data.value_or("");
-    spec.contentType = contentType.value_or("");
-    spec.authorization = QuorvelBackend::Authorization(url).value_or("");
-    spec.timeoutMs = kTimeoutMs;
+    engine::HttpRequestParams params;
+    params.method = method;
+    params.url = url;
+    params.body = data.value_or("");
+    params.contentType = contentType.value_or("");
+    params.authorization = QuorvelBackend::Authorization(url).value_or("");
+    params.timeoutMs = kTimeoutMs;
     try {
-        return client->start(spec);
+        return client->start(params);
     } catch (const std::exception& e) {
         throw WebError(e.what());
     }

@@ -26,10 +26,10 @@ protected:
     std::unique_ptr<CurlHttpClient> client = clientFor(server, GetParam());
 
     std::unique_ptr<HttpRequest> get(const std::string& path, int timeoutMs = 5000) {
-        HttpRequestSpec spec;
-        spec.url = server.url(path);
-        spec.timeoutMs = timeoutMs;
-        return client->start(spec);
+        HttpRequestParams params;
+        params.url = server.url(path);
+        params.timeoutMs = timeoutMs;
+        return client->start(params);
     }
 };
 
@@ -51,13 +51,13 @@ TEST_P(CurlHttpClientTest, AGetIsAnsweredWithStatusAndBodyAndSendsNoBodyOrExtraH
 
 TEST_P(CurlHttpClientTest, APostCarriesItsBodyContentTypeAndAuthorization) {
     server.route("/form", LocalHttpServer::answer(201, "made"));
-    HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = server.url("/form");
-    spec.body = "a=1&b=%E9%AA%91";
-    spec.contentType = "application/x-www-form-urlencoded";
-    spec.authorization = "Bearer t0k3n";
-    auto request = client->start(spec);
+    HttpRequestParams params;
+    params.method = "POST";
+    params.url = server.url("/form");
+    params.body = "a=1&b=%E9%AA%91";
+    params.contentType = "application/x-www-form-urlencoded";
+    params.authorization = "Bearer t0k3n";
+    auto request = client->start(params);
     ASSERT_TRUE(request->await(5000));
     EXPECT_EQ(request->status(), 201);
     const auto seen = server.received();
@@ -139,10 +139,10 @@ TEST(CurlHttpClient, AServerWhoseCertificateIsNotTrustedIsNeverSentTheRequest) {
     // The system's store, then a store that trusts another server only.
     for (const std::string& caFile : {std::string(), other.certificateFile()}) {
         auto owned = std::make_unique<CurlHttpClient>(CurlHttpClient::Options{caFile});
-        HttpRequestSpec spec;
-        spec.url = server.url("/secret");
-        spec.authorization = "Bearer t0k3n";
-        auto request = owned->start(spec);
+        HttpRequestParams params;
+        params.url = server.url("/secret");
+        params.authorization = "Bearer t0k3n";
+        auto request = owned->start(params);
         ASSERT_TRUE(request->await(5000));
         EXPECT_EQ(request->status(), 0);
         EXPECT_NE(request->error(), "");
@@ -157,9 +157,9 @@ TEST(CurlHttpClient, AClosedPortIsATransportError) {
         port = gone.port();
     }
     CurlHttpClient client;
-    HttpRequestSpec spec;
-    spec.url = "http://127.0.0.1:" + std::to_string(port) + "/";
-    auto request = client.start(spec);
+    HttpRequestParams params;
+    params.url = "http://127.0.0.1:" + std::to_string(port) + "/";
+    auto request = client.start(params);
     ASSERT_TRUE(request->await(5000));
     EXPECT_EQ(request->status(), 0);
     EXPECT_NE(request->error(), "");
@@ -168,9 +168,9 @@ TEST(CurlHttpClient, AClosedPortIsATransportError) {
 TEST(CurlHttpClient, OnlyHttpAndHttpsUrlsStart) {
     CurlHttpClient client;
     for (const char* url : {"", "/relative/path", "ftp://127.0.0.1/file", "file:///etc/passwd", "https://"}) {
-        HttpRequestSpec spec;
-        spec.url = url;
-        EXPECT_THROW(client.start(spec), std::invalid_argument) << url;
+        HttpRequestParams params;
+        params.url = url;
+        EXPECT_THROW(client.start(params), std::invalid_argument) << url;
     }
 }
 
