@@ -47,6 +47,7 @@
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/hub_time_trial_panel.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
@@ -514,7 +515,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 15> coming{{
+    const std::array<ComingSpec, 14> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
         {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
@@ -524,7 +525,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"KM", "更多内容", {1, 1, 1}},
         {"BossTujian", "首领图鉴", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
-        {"Model_Panel", "限时挑战模式", {1, 1, 1}},
         {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
@@ -533,6 +533,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     }};
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
+    later.emplace_back(&buildTimeTrialPanel(e, canvas));
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();
