@@ -31,7 +31,8 @@ Card_Ctrl Timer::drawCard(engine::Engine& engine) {
     // The pool is built when a climb starts; before the first one, an attack card.
     if (!mess || mess->Can_card_list.empty()) return Card_Ctrl::Att_Card;
     const auto& pool = mess->Can_card_list;
-    const Card_Ctrl kind = pool[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(pool.size())))].card_type;
+    const Card_Ctrl kind =
+        pool[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(pool.size())))].card_type;
     return kind == Card_Ctrl::Go_next ? Card_Ctrl::Att_Card : kind;
 }
 
@@ -56,9 +57,9 @@ void Timer::Now_Start() {
     if (!jindu) return;
     bar_.kill();
     // The bar fills evenly, so its length reads as the time to the next card.
-    bar_ = engine::tweenScaleX(*jindu, kBarFull, kBarSeconds)
-               .setEase(engine::Ease::Linear)
-               .onComplete([this] { barFull(); });
+    bar_ = engine::tweenScaleX(*jindu, kBarFull, kBarSeconds).setEase(engine::Ease::Linear).onComplete([this] {
+        barFull();
+    });
 }
 
 void Timer::barFull() {

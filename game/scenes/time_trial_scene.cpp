@@ -67,8 +67,16 @@ SceneObject& buildPit(Engine& e) {
     wall(e, walls, "bottom", {0, kBottom - 0.95f}, {12.4f, 1});
 
     SceneObject& slots = e.create("Posfu");
-    const std::array<Vec2, 10> places{{{-4.4f, 1.6f}, {-1.6f, 1.7f}, {1.6f, 1.7f}, {4.4f, 1.6f}, {-4.6f, -0.6f},
-                                       {4.6f, -0.6f}, {-4.2f, -2.3f}, {-1.4f, -2.4f}, {1.4f, -2.4f}, {4.2f, -2.3f}}};
+    const std::array<Vec2, 10> places{{{-4.4f, 1.6f},
+                                       {-1.6f, 1.7f},
+                                       {1.6f, 1.7f},
+                                       {4.4f, 1.6f},
+                                       {-4.6f, -0.6f},
+                                       {4.6f, -0.6f},
+                                       {-4.2f, -2.3f},
+                                       {-1.4f, -2.4f},
+                                       {1.4f, -2.4f},
+                                       {4.2f, -2.3f}}};
     for (std::size_t i = 0; i < places.size(); ++i)
         e.create("Pos" + std::to_string(i), &slots).transform().setLocalPosition(places[i]);
     return slots;
@@ -92,8 +100,8 @@ Timer& buildClock(Engine& e, SceneObject& canvas) {
 }
 
 Text& summaryLine(Engine& e, SceneObject& parent, const char* name, const char* label, float y) {
-    uiText(e, std::string(name) + "_label", parent, {-200, y}, {340, 70}, label, 44, TextAlignment::MiddleRight)
-        .color = kPanelInk;
+    uiText(e, std::string(name) + "_label", parent, {-200, y}, {340, 70}, label, 44, TextAlignment::MiddleRight).color =
+        kPanelInk;
     Text& value = uiText(e, name, parent, {200, y}, {340, 70}, "0", 48, TextAlignment::MiddleLeft);
     value.color = kPanelInk;
     return value;

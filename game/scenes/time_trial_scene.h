@@ -19,9 +19,8 @@ void buildTimeTrialScene(engine::Engine& engine);
 /// The kinds that come into the arena, all as likely: the climb's fighters less the sleeper
 /// (it waits to be woken, and the arena never stops to let it) and the gear and the elite
 /// (the last floors' surprises: the arena grows hard enough by numbers alone).
-inline constexpr std::array<const char*, 8> kTimeTrialKinds{kNormalEnemyTemplate, kSmallEnemyTemplate,
-                                                            kShieldEnemyTemplate, kSpearmanTemplate,
-                                                            kGhostTemplate,       kMageTemplate,
-                                                            kSpitterTemplate,     kBullTemplate};
+inline constexpr std::array<const char*, 8> kTimeTrialKinds{
+    kNormalEnemyTemplate, kSmallEnemyTemplate, kShieldEnemyTemplate, kSpearmanTemplate,
+    kGhostTemplate,       kMageTemplate,       kSpitterTemplate,     kBullTemplate};
 
 }  // namespace ladderfall

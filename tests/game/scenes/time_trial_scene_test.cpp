@@ -93,7 +93,8 @@ TEST(TimeTrial, TheHeroStartsEmptyHandedAndTheFirstEnemyComesThreeSecondsIn) {
     ASSERT_EQ(a.spawner().game_list.size(), 1u);
     const engine::Vec3 at = a.spawner().game_list[0]->transform().position();
     bool onASlot = false;
-    for (const auto& slot : a.spawner().can_pos) onASlot |= engine::distance(slot->transform().position().xy(), at.xy()) < 0.01f;
+    for (const auto& slot : a.spawner().can_pos)
+        onASlot |= engine::distance(slot->transform().position().xy(), at.xy()) < 0.01f;
     EXPECT_TRUE(onASlot);
 }
 
