@@ -16,6 +16,7 @@
 #include "game/enemies/venom.h"
 #include "game/persistence/value_text.h"
 #include "game/player/pool_manger.h"
+#include "game/run/end_total.h"
 #include "game/run/time_manger.h"
 #include "game/run/timer.h"
 
@@ -105,6 +106,13 @@ void Model_Craet_Map::Cload() {
 
 engine::Sequence Model_Craet_Map::thawLater() {
     co_await engine::wait(kFreezeSeconds);
+    // Not under the pause panel or the rolled-out hand (their own return sets the clocks),
+    // and never once the hero has fallen: the summary keeps the arena still.
+    co_await engine::waitUntil([] {
+        const Time_manger* clocks = Time_manger::time_Manger;
+        return !clocks || clocks->heroScale() >= 1;
+    });
+    if (End_Total::end_total && End_Total::end_total->ended()) co_return;
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_Cold(false);
 }
 

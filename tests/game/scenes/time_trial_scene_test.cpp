@@ -217,3 +217,20 @@ TEST(TimeTrial, AFallEndsInTheSummaryWhoseExitLeadsBackToTheHub) {
     EXPECT_EQ(a.e.sceneIndex(), kHubScene);
     EXPECT_FLOAT_EQ(Timer::timeSpend, 0);
 }
+
+TEST(TimeTrial, AFallDuringAFreezeKeepsTheArenaStillWhenTheFreezeRunsOut) {
+    Arena a;
+    a.holdOut();
+    a.h.seconds(5);
+    Card_Effect(a.e, Card_Ctrl::cold);
+    a.h.seconds(1);
+    a.hero().Heath = 1;
+    a.hero().Injurd(1);
+    a.h.frames(1);
+    ASSERT_TRUE(End_Total::end_total->ended());
+    const float held = Timer::timeSpend;
+    a.h.seconds(31);
+    EXPECT_FLOAT_EQ(a.e.worldClock().timeScale, 0);
+    EXPECT_FLOAT_EQ(a.e.heroClock().timeScale, 0);
+    EXPECT_FLOAT_EQ(Timer::timeSpend, held);
+}
