@@ -35,6 +35,7 @@
 #include "engine/ui/toasts.h"
 #include "game/meta/gold_ledger.h"
 #include "game/run/autoplay_bot.h"
+#include "game/run/end_total.h"
 #include "game/run/game_manger.h"
 #include "game/run/run_highlights.h"
 #include "game/run/total.h"
@@ -143,7 +144,9 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     summary.wallSeconds = wall.count();
     if (const auto* run = ladderfall::Game_Manger::game_Manger) {
         summary.floor = run->Now_Level;
-        summary.deaths = run->Die_End ? 1 : 0;
+        // The time trial ends in its own summary, not in the climb's end.
+        const bool trialOver = ladderfall::End_Total::end_total && ladderfall::End_Total::end_total->ended();
+        summary.deaths = run->Die_End || trialOver ? 1 : 0;
     }
     if (const auto* tally = ladderfall::Total::total) {
         summary.kills = tally->Emeny_num;

@@ -12,6 +12,7 @@
 #include "game/player/weaspon_far_type.h"
 #include "game/run/ctrl_creat.h"
 #include "game/run/game_manger.h"
+#include "game/run/model_craet_map.h"
 #include "game/run/go_next.h"
 #include "game/run/time_manger.h"
 #include "game/run/total.h"
@@ -111,7 +112,7 @@ void Card_Effect(engine::Engine& engine, Card_Ctrl kind, const CardEffectContext
             break;
         case Card_Ctrl::Die_all:
             if (timeTrial()) {
-                // Model_Craet_Map.Clear_ALL_Emeny() clears the time-trial arena once it exists.
+                if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Clear_ALL_Emeny();
             } else if (Ctrl_Creat::ctrl) {
                 Ctrl_Creat::ctrl->Clear_ALL_Emeny();
             }
@@ -122,7 +123,7 @@ void Card_Effect(engine::Engine& engine, Card_Ctrl kind, const CardEffectContext
             break;
         case Card_Ctrl::cold:
             if (timeTrial()) {
-                // Model_Craet_Map.Cload() freezes the time-trial arena for 30 s once it exists.
+                if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Cload();
             } else if (Time_manger::time_Manger) {
                 Time_manger::time_Manger->Time_Cold(true);
             }

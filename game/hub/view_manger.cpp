@@ -17,6 +17,7 @@
 #include "game/hub/music_ctrl.h"
 #include "game/hub/player_main_ctiy.h"
 #include "game/hub/ranking.h"
+#include "game/hub/special_start_panel.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/take.h"
 #include "game/meta/kami.h"
@@ -27,6 +28,7 @@
 #include "game/player/weapon_nai_jiu_manger.h"
 #include "game/run/game_manger.h"
 #include "game/run/time_manger.h"
+#include "game/run/timer.h"
 #include "game/run/total.h"
 
 namespace ladderfall {
@@ -336,7 +338,15 @@ void View_manger::interactInHub() {
     }
     if (ranking::DiXiaShi && Save::Instance && Save::Instance->load_Data_DiXiaShi_Key())
         grow(DiXiaShi_Panel, {0.58521f, 0.58521f, 1}, 0.3f);
-    if (ranking::Dijiao && Save::Instance && Save::Instance->load_Data_Key()) openComing(Model_Panel);
+    if (ranking::Dijiao && Save::Instance && Save::Instance->load_Data_Key()) {
+        if (auto* special = Model_Panel ? Model_Panel->get<SpecialStartPanel>() : nullptr) {
+            // The panel's close gives the controls back.
+            special->Show_this();
+            Hidden_UI(false);
+        } else {
+            openComing(Model_Panel);
+        }
+    }
     if (ranking::ZhanShiGui) setView(View_Type::BossTujian);
     if (ranking::ShuGui) setView(View_Type::ShuGui);
     if (ranking::NowStart) {
@@ -566,7 +576,7 @@ void View_manger::exitPressed() {
 void View_manger::exitYesPressed() {
     if (engine().sceneName().find("Model_Type1") != std::string::npos) {
         engine().log().write("执行清空时间操作");
-        // The time-trial clock (Timer.timeSpend = 0) is reset here once the time-trial arena exists.
+        Timer::timeSpend = 0;
     }
     show(Exit_Panel, false);
     engine().loadScene(0);

@@ -13,8 +13,10 @@
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/run/game_manger.h"
+#include "game/run/model_craet_map.h"
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
+#include "game/run/timer.h"
 #include "game/run/total.h"
 #include "game/services/ad_settings.h"
 
@@ -121,7 +123,7 @@ void End_Total::Start_end() {
     // A second fall in the same run would pay the summary twice.
     if (ended_) return;
     ended_ = true;
-    if (stopSpawner) stopSpawner();
+    if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Can_time = false;
     if (Score) Score->text = "0";
     if (Get_Gold) Get_Gold->text = "0";
 
@@ -133,8 +135,7 @@ void End_Total::Start_end() {
     if (total_time && time) total_time->text = time->text;
     if (!Can_AD && henggang) henggang->setActive(true);
 
-    const float spent = timeSpend ? timeSpend() : 0;
-    time_num = static_cast<int>(std::trunc(spent));
+    time_num = static_cast<int>(std::trunc(Timer::timeSpend));
     engine().log().write(integerText(time_num));
 
     // Half a coin a second and one a kill; the score counts both twice.
@@ -152,7 +153,7 @@ void End_Total::Start_end() {
 }
 
 void End_Total::exitPressed() {
-    if (resetTimer) resetTimer();
+    Timer::timeSpend = 0;
     // The clock groups outlive a scene load: the hub must not start frozen.
     if (Time_manger::time_Manger) {
         Time_manger::time_Manger->Time_End(false, true);

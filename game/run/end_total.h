@@ -7,7 +7,6 @@
 // starts the service on its first frame, asks for an advert whenever the service reports
 // anything, and shows one when its button is pressed while the advert is still allowed.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,19 +36,14 @@ public:
     float Score_num = 0;
     int Gold_num = 0;
 
-    // The arena's clock and spawner plug in here until they are components of their own:
-    // the seconds survived (Timer.timeSpend), stopping the spawner (Model_Craet_Map.Can_time
-    // = false) and setting the clock back to 0 on the way out. A missing one is skipped.
-    std::function<float()> timeSpend;
-    std::function<void()> stopSpawner;
-    std::function<void()> resetTimer;
-
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
     /// The hero has fallen in the arena. Only the first call of a run counts.
     void Start_end();
+    /// The summary has been shown for this run.
+    bool ended() const { return ended_; }
 
     void adPressed();
     void exitPressed();

@@ -50,6 +50,7 @@
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hub_card_panels.h"
 #include "game/scenes/hub_gold_panels.h"
+#include "game/scenes/hub_time_trial_panel.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/scene_art.h"
@@ -523,7 +524,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
-        {"Model_Panel", "限时挑战模式", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
     };
     std::vector<Ref<SceneObject>> later;
@@ -532,6 +532,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& characters = characterPanel(e, canvas);
     SceneObject& redemption = healthPanel(e, canvas);
     adGoldPanel(e, canvas);
+    later.emplace_back(&buildTimeTrialPanel(e, canvas));
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();

@@ -280,10 +280,7 @@ Room buildRoom(Engine& e) {
 
 // ---------------------------------------------------------------- the hero
 
-struct Hero {
-    Ref<SceneObject> object, weapon, shield, bow, staff;
-    Ref<Player> player;
-};
+using Hero = RunHero;
 
 Hero buildHero(Engine& e) {
     Hero hero;
@@ -637,6 +634,14 @@ void registerMainRunTemplates(Engine& e) {
     e.addTemplate(kStaffBoltTemplate,
                   [](SceneObject& root) { buildArrow(root, Bullet_Type::FaZhang, "weapon/bolt/0"); });
     e.addTemplate(kDecoyTemplate, buildDecoy);
+}
+
+RunHero buildRunHero(Engine& e) { return buildHero(e); }
+
+RunInterface buildRunInterface(Engine& e, const RunHero& hero, Camera& camera) {
+    RunInterface out;
+    buildInterface(e, hero, camera, out.banner, out.keyShow, out.endLayer);
+    return out;
 }
 
 void buildMainRunScene(Engine& e) {

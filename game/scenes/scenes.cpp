@@ -4,6 +4,7 @@
 #include "game/scenes/hub_scene.h"
 #include "game/scenes/main_run_scene.h"
 #include "game/scenes/scene_indices.h"
+#include "game/scenes/time_trial_scene.h"
 #include "game/scenes/tutorial_scene.h"
 
 namespace ladderfall {
@@ -12,6 +13,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene(kHubScene, "MainCtiy", buildHubScene);
     engine.registerScene(kMainRunScene, "Main", buildMainRunScene);
     engine.registerScene(kTutorialScene, "Teaching", buildTutorialScene);
+    engine.registerScene(kTimeTrialScene, "Model_Type1", buildTimeTrialScene);
 }
 
 }  // namespace ladderfall

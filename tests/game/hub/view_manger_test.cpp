@@ -19,6 +19,7 @@
 #include "game/player/weapon_nai_jiu_manger.h"
 #include "game/run/game_manger.h"
 #include "game/run/time_manger.h"
+#include "game/run/timer.h"
 #include "game/run/total.h"
 
 namespace ladderfall {
@@ -172,9 +173,12 @@ TEST_F(ViewMangerTest, ExitYesGoesToTheHubAndResetsTheClockOnlyFromTheTimeTrial)
         h.frames(1);
         View_manger* view = View_manger::Instace;
         ASSERT_NE(view, nullptr);
+        Timer::timeSpend = 42;
         view->Exit_Yes->press();
         EXPECT_FALSE(view->Exit_Panel->activeSelf());
         EXPECT_EQ(h.logged("执行清空时间操作"), timeTrial);
+        EXPECT_FLOAT_EQ(Timer::timeSpend, timeTrial ? 0 : 42);
+        Timer::timeSpend = 0;
         h.frames(1);
         EXPECT_EQ(h.engine().sceneIndex(), 0);
         EXPECT_EQ(View_manger::Instace, nullptr);

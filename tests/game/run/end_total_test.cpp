@@ -12,8 +12,10 @@
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/run/game_manger.h"
+#include "game/run/model_craet_map.h"
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
+#include "game/run/timer.h"
 #include "game/run/total.h"
 #include "game/services/ad_settings.h"
 #include "tests/game/run/scripted_rewarded_video.h"
@@ -24,7 +26,7 @@ namespace {
 using ad_test::ScriptedRewardedVideo;
 
 // The arena's end: the stores, the clocks, the tally, the run state and the summary panel
-// with its texts and buttons. The arena's clock and spawner are stood in for by the test.
+// with its texts and buttons, beside the arena's spawner (no slots: it never reaches a spawn).
 struct Arena {
     engine::Harness h;
     engine::Engine& e = h.engine();
@@ -36,12 +38,11 @@ struct Arena {
     End_Total* panel = nullptr;
     engine::Text *timeShown = nullptr, *kills = nullptr, *score = nullptr, *gold = nullptr, *clock = nullptr;
     engine::SceneObject* bar = nullptr;
-    float secondsSurvived = 0;
-    bool spawning = true;
-    bool timerReset = false;
+    Model_Craet_Map* spawner = nullptr;
 
     /// `bestTime` is stored before the record loads it; `withAdverts` installs the service.
     explicit Arena(float bestTime = 0, bool withAdverts = true) {
+        Timer::timeSpend = 0;
         if (withAdverts) e.setRewardedVideo(video);
         e.registerScene(0, "Hub", [](engine::Engine&) {});
         e.build([&] {
@@ -65,9 +66,8 @@ struct Arena {
             bar->setActive(false);
             panel->henggang = bar;
             panel->time = clock;
-            panel->timeSpend = [this] { return secondsSurvived; };
-            panel->stopSpawner = [this] { spawning = false; };
-            panel->resetTimer = [this] { timerReset = true; };
+            spawner = &e.create("Model_Craet_Map").add<Model_Craet_Map>();
+            spawner->end_Time = 1e9f;
         });
         if (bestTime > 0) save->Save_Model_time(bestTime);
         h.frames(1);
@@ -75,7 +75,7 @@ struct Arena {
 
     /// The hero falls after `seconds` with `enemies` killed.
     void fall(float seconds, int enemies) {
-        secondsSurvived = seconds;
+        Timer::timeSpend = seconds;
         total->Emeny_num = enemies;
         clock->text = "00:01:35.700";
         panel->Start_end();
@@ -86,7 +86,7 @@ struct Arena {
 TEST(End_Total, PaysForTimeAndKillsAndStopsTheArena) {
     Arena a;
     a.fall(95.7f, 12);
-    EXPECT_FALSE(a.spawning);
+    EXPECT_FALSE(a.spawner->Can_time);
     EXPECT_FLOAT_EQ(a.e.worldClock().timeScale, 0);
     EXPECT_FLOAT_EQ(a.e.heroClock().timeScale, 0);
     EXPECT_EQ(a.panel->time_num, 95);
@@ -193,7 +193,7 @@ TEST(End_Total, ExitSetsTheClockBackAndReturnsToTheHubRunning) {
     a.fall(95.7f, 12);
     a.panel->Exit_button->press();
     a.h.frames(1);
-    EXPECT_TRUE(a.timerReset);
+    EXPECT_FLOAT_EQ(Timer::timeSpend, 0);
     EXPECT_EQ(a.e.sceneIndex(), 0);
     EXPECT_FLOAT_EQ(a.e.worldClock().timeScale, 1);
     EXPECT_FLOAT_EQ(a.e.heroClock().timeScale, 1);

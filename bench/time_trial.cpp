@@ -1,0 +1,77 @@
+// The time trial at its busiest: one 60 Hz frame of the arena after 600 s held out, with
+// every enemy the spawner has sent by then still on its feet against an unbreakable hero
+// standing in the middle. Target: a frame in at most 10 µs.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/render/art_set.h"
+#include "game/enemies/dun_enemy.h"
+#include "game/enemies/enemy_life.h"
+#include "game/enemies/normal_enemy.h"
+#include "game/player/player.h"
+#include "game/run/model_craet_map.h"
+#include "game/run/timer.h"
+#include "game/scenes/scene_indices.h"
+#include "game/scenes/scenes.h"
+
+#ifndef LADDERFALL_ASSET_DIR
+#define LADDERFALL_ASSET_DIR "assets"
+#endif
+
+namespace {
+using namespace ladderfall;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kEndless = 1 << 30;
+
+void publishArt() {
+    static bool done = false;
+    if (done) return;
+    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
+        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
+    done = true;
+}
+
+int standing(const Model_Craet_Map& spawner) {
+    int n = 0;
+    for (const auto& enemy : spawner.game_list) n += enemy && enemy->activeInHierarchy() ? 1 : 0;
+    return n;
+}
+
+/// The arena played out to 600 s by a hero nothing can fell; then the spawner rests so
+/// every measured frame carries the same crowd.
+std::unique_ptr<engine::Engine> crowdAt600() {
+    publishArt();
+    Timer::timeSpend = 0;
+    engine::EngineConfig config;
+    config.seed = 600;
+    auto e = std::make_unique<engine::Engine>(config);
+    registerScenes(*e);
+    e->loadSceneNow(kTimeTrialScene);
+    e->step(kFrame);
+    while (Timer::timeSpend < 600) {
+        if (Player::Instace) Player::Instace->Heath = kEndless;
+        for (auto* enemy : e->findObjectsOfType<Normal_Enemy>()) enemy->Heath = kEndless;
+        for (auto* enemy : e->findObjectsOfType<EnemyLife>()) enemy->Heath = kEndless;
+        for (auto* enemy : e->findObjectsOfType<Dun_Enemy>()) enemy->Heath = kEndless;
+        e->step(kFrame);
+    }
+    Model_Craet_Map::ctrl->Can_time = false;
+    return e;
+}
+
+void BM_TimeTrialFrameAt600s(benchmark::State& state) {
+    auto e = crowdAt600();
+    for (auto _ : state) e->step(kFrame);
+    state.counters["enemies"] = standing(*Model_Craet_Map::ctrl);
+    state.counters["spawned"] = static_cast<double>(Model_Craet_Map::ctrl->game_list.size());
+}
+BENCHMARK(BM_TimeTrialFrameAt600s)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
