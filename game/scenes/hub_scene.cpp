@@ -47,6 +47,7 @@
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/hub_shop_panels.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
@@ -514,13 +515,11 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 15> coming{{
+    const std::array<ComingSpec, 13> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
-        {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
         {"Init", "初始卡牌", {1, 1, 1}},
         {"Card_mess", "卡牌详情", {1, 1, 1}},
-        {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"BossTujian", "首领图鉴", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
@@ -569,6 +568,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.Close_Imaghe = &uiImage(e, "Close_Imaghe", closeAll.object(), {0, 0}, {50, 50}, "hub/icon/close").object();
     take.ltch = &labelledButton(e, "ltch", *talk, {-320, -130}, {240, 90}, "忏悔", 38);
     take.Buy_card = &labelledButton(e, "Buy_card", *talk, {-320, -130}, {240, 90}, "卡包商店", 38);
+    // The shops draw over the dialogue that opens the card packs.
+    later.emplace_back(&buildCardShop(e, canvas, panelNamed("Day")));
+    later.emplace_back(&buildLuckyMachine(e, canvas));
     take.Buy_cards_Panel = panelNamed("Buy_Card");
     take.Button1 = take.ltch;
     take.Button2 = take.Buy_card;
