@@ -230,6 +230,10 @@ TEST(Buy_Card, PacksDrawTheirQualitiesAtTheirOdds) {
         s.hub.e.random().seed(17 + static_cast<std::uint64_t>(c.pack));
         s.open();
         s.turnTo(c.pack);
+        // Counted in memory: every draw waiting on the disk twice would take minutes, and
+        // what a purchase writes is the other tests' business.
+        Save* const store = Save::Instance;
+        Save::Instance = nullptr;
         std::map<int, int> counts;
         for (int i = 0; i < kDraws; ++i) {
             std::set<Card_Ctrl> before;
@@ -244,6 +248,7 @@ TEST(Buy_Card, PacksDrawTheirQualitiesAtTheirOdds) {
             ASSERT_EQ(s.gold(), gold - prices[c.pack] + back) << "draw " << i;
             s.reveal().Close_Pressed();
         }
+        Save::Instance = store;
         for (const auto& [quality, share] : c.shares)
             EXPECT_NEAR(counts[quality] / static_cast<double>(kDraws), share, 0.02) << c.pack << " " << quality;
         if (c.pack == 2) {
