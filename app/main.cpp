@@ -33,6 +33,7 @@
 #include "engine/services/desktop_store_login.h"
 #include "engine/services/settings.h"
 #include "engine/ui/toasts.h"
+#include "game/meta/gold_ledger.h"
 #include "game/run/autoplay_bot.h"
 #include "game/run/game_manger.h"
 #include "game/run/run_highlights.h"
@@ -153,6 +154,8 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
         summary.encounters = peaks->encounters;
         summary.shopBuys = peaks->shopBuys;
     }
+    summary.goldSpent = ladderfall::GoldLedger::spent();
+    summary.goldEarned = ladderfall::GoldLedger::earned();
     if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) {
         // The bot plays on through restarts: its tally covers every run it played.
         summary.deaths = bot->deaths;

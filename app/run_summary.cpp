@@ -18,6 +18,8 @@ std::string toJsonLine(const RunSummary& s) {
     j["bosses_beaten"] = s.bossesBeaten;
     j["encounters"] = s.encounters;
     j["shop_buys"] = s.shopBuys;
+    j["gold_spent"] = s.goldSpent;
+    j["gold_earned"] = s.goldEarned;
     j["frames"] = s.frames;
     // Rounded so that equal runs print equal text.
     j["simulated_seconds"] = std::round(s.simulatedSeconds * 1000.0) / 1000.0;

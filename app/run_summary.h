@@ -21,6 +21,10 @@ struct RunSummary {
     std::vector<std::string> bossesBeaten;
     int encounters = 0;
     int shopBuys = 0;
+    // Gold between runs and in them, over the whole process: earned (rewards, adverts) and
+    // spent (purchases), so that the gold file reads start + earned - spent.
+    long long goldSpent = 0;
+    long long goldEarned = 0;
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     double wallSeconds = 0;

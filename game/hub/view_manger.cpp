@@ -19,6 +19,7 @@
 #include "game/hub/ranking.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/take.h"
+#include "game/meta/kami.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
 #include "game/player/player.h"
@@ -66,7 +67,8 @@ void View_manger::onDestroy() {
 }
 
 void View_manger::onStart() {
-    // The gold panel's button beside the gold display (Kami.InstallGoldButton) comes with the gold prompt.
+    if (kamiPanel && Game_Manger::game_Manger)
+        if (Kami* kami = kamiPanel->get<Kami>()) kami->InstallGoldButton(Game_Manger::game_Manger->Gold);
 
     if (is_Game_Scane) {
         // The stick chosen last time, read here too so that the choice is applied the same
@@ -443,7 +445,10 @@ engine::Sequence View_manger::showMusicOffMarkLater() {
 void View_manger::musicPressed() {
     // At the hub's chest the same button opens the gold panel instead.
     if (isMainCtiy && Baoxiang::startKey) {
-        openComing(kamiPanel);
+        if (Kami* kami = kamiPanel ? kamiPanel->get<Kami>() : nullptr)
+            kami->OpenSupport(false);
+        else
+            openComing(kamiPanel);
         return;
     }
     if (!Music) {

@@ -9,11 +9,11 @@
 #include "engine/ui/toasts.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/cards/card_catalogue.h"
-#include "game/hub/coming_panel.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/ad_get_gold.h"
 #include "game/meta/buying.h"
 #include "game/meta/card_pools.h"
-#include "game/meta/gold_prompt.h"
+#include "game/meta/kami.h"
 #include "game/run/game_manger.h"
 #include "game/run/scane_mess.h"
 
@@ -76,12 +76,9 @@ void Buy_Card::onStart() {
     if (ViodeAD)
         ViodeAD->onClick.addListener([this] {
             if (!Get_Ad_Totast) return;
-            // The advert-gold panel, or the hub's stand-in for it until it arrives.
-            if (auto* coming = Get_Ad_Totast->get<ComingPanel>()) {
-                coming->Open();
-                return;
-            }
             Get_Ad_Totast->setActive(true);
+            Get_Ad_Totast->setAsLastSibling();  // over the shop
+            if (auto* ad = Get_Ad_Totast->get<AD_Get_Gold>()) ad->Updata_Time();
             engine::tweenScale(*Get_Ad_Totast, {0.2686875f, 0.2686875f, 1}, 0.3f);
         });
 }
@@ -126,7 +123,7 @@ void Buy_Card::Buy_Pressed() {
             NoNoNo->text.clear();
             engine::tweenText(*NoNoNo, "金币不足", 0.3f);
         }
-        showInsufficientGold(engine());
+        Kami::ShowInsufficientGold();
         return;
     }
     if (Buying) {

@@ -10,7 +10,7 @@
 #include "game/cards/card_catalogue.h"
 #include "game/hub/view_manger.h"
 #include "game/meta/card_pools.h"
-#include "game/meta/gold_prompt.h"
+#include "game/meta/kami.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/run/game_manger.h"
@@ -72,7 +72,7 @@ void Lucky::Pull_Pressed() {
     const int gold = Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0;
     if (gold < kPullPrice) {
         if (meiJinBi) meiJinBi->setActive(true);
-        showInsufficientGold(engine());
+        Kami::ShowInsufficientGold();
         return;
     }
     if (meiJinBi) meiJinBi->setActive(false);

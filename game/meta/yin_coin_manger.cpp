@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/services/debug_log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/button.h"
@@ -69,10 +69,14 @@ void YinCoinManger::UpdateShow() {
 
 int YinCoinManger::priceOf(int lx) {
     switch (lx) {
-        case 1: return 50;
-        case 2: return 80;
-        case 3: return 100;
-        default: return 0;
+        case 1:
+            return 50;
+        case 2:
+            return 80;
+        case 3:
+            return 100;
+        default:
+            return 0;
     }
 }
 
@@ -146,7 +150,8 @@ void YinCoinManger::BuffJiac(int lx, int need) {
             }
             Buyed[2] = 1;
             break;
-        default: break;
+        default:
+            break;
     }
     if (lx >= 1 && lx <= 3 && Run_Highlights::Instance) Run_Highlights::Instance->shopBought();
     if (YinCoinBuffCard::instance) YinCoinBuffCard::instance->CloseAnim();

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::SceneObject> takeKuang;  ///< the shopkeeper's speech box; its first child holds the text
     engine::Ref<engine::SceneObject> shangr;     ///< the shopkeeper
     std::array<engine::Ref<engine::SceneObject>, 3> BuffCard;  ///< max health, speed, attack
-    std::array<int, 3> Buyed{};  ///< 1 once that boost was bought this run
+    std::array<int, 3> Buyed{};                                ///< 1 once that boost was bought this run
     /// The boost on offer: 1 max health, 2 speed, 3 attack.
     inline static int BuffLx = 0;
 

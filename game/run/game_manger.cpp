@@ -15,6 +15,7 @@
 #include "game/hub/music_ctrl.h"
 #include "game/hub/ui_view_cotrl.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/gold_ledger.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/player/player.h"
@@ -96,9 +97,15 @@ void Game_Manger::Set_Gold(int num) {
     if (Gold) Gold->text = integerText(num);
 }
 
-void Game_Manger::Add_Gold(int num) { Set_Gold(Get_Gold_Num() + num); }
+void Game_Manger::Add_Gold(int num) {
+    GoldLedger::earn(num);
+    Set_Gold(Get_Gold_Num() + num);
+}
 
-void Game_Manger::Remove_Gold(int num) { Set_Gold(Get_Gold_Num() - num); }
+void Game_Manger::Remove_Gold(int num) {
+    GoldLedger::spend(num);
+    Set_Gold(Get_Gold_Num() - num);
+}
 
 int Game_Manger::Get_Gold_Num() const { return Scane_Mess::Instate ? Scane_Mess::Instate->Gold : 0; }
 

@@ -47,6 +47,7 @@
 #include "game/run/scane_mess.h"
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
+#include "game/scenes/hub_gold_panels.h"
 #include "game/scenes/hub_shop_panels.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
@@ -515,23 +516,23 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 13> coming{{
+    const std::array<ComingSpec, 9> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
-        {"Day", "每日奖励", {0.37f, 0.37f, 1}},
         {"Init", "初始卡牌", {1, 1, 1}},
         {"Card_mess", "卡牌详情", {1, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"BossTujian", "首领图鉴", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
-        {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
-        {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
-        {"kamiPanel", "金币商店", {1, 1, 1}},
     }};
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
+    SceneObject& dailyOffer = knightDailyOffer(e, canvas);
+    SceneObject& characters = characterPanel(e, canvas);
+    SceneObject& redemption = healthPanel(e, canvas);
+    SceneObject& adGold = adGoldPanel(e, canvas);
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();
@@ -559,7 +560,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
     groups[1]->paiz_Ctrl = panelNamed("Paizu_Ctrl");
-    groups[2]->jinxingJiuShuPanel = panelNamed("jinxingJiuShuPanel");
+    groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
     close.object().setActive(false);
     take.Close_button = &close.object();
@@ -569,7 +570,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.ltch = &labelledButton(e, "ltch", *talk, {-320, -130}, {240, 90}, "忏悔", 38);
     take.Buy_card = &labelledButton(e, "Buy_card", *talk, {-320, -130}, {240, 90}, "卡包商店", 38);
     // The shops draw over the dialogue that opens the card packs.
-    later.emplace_back(&buildCardShop(e, canvas, panelNamed("Day")));
+    later.emplace_back(&buildCardShop(e, canvas, &adGold));
     later.emplace_back(&buildLuckyMachine(e, canvas));
     take.Buy_cards_Panel = panelNamed("Buy_Card");
     take.Button1 = take.ltch;
@@ -612,7 +613,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     views.GG = &gg;
     views.Cat = panelNamed("Cat");
     views.Luck = panelNamed("Luck");
-    views.Day = panelNamed("Day");
+    views.Day = &dailyOffer;
     views.Total = &totalPanel;
     views.Init = panelNamed("Init");
     views.Card_mess = panelNamed("Card_mess");
@@ -675,9 +676,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");
-    view.Change_Player_UI_Panel = panelNamed("Change_Player_UI_Panel");
-    view.Ad_Gameee = panelNamed("Day");
-    view.kamiPanel = panelNamed("kamiPanel");
+    view.Change_Player_UI_Panel = &characters;
+    view.Ad_Gameee = &dailyOffer;
+    view.kamiPanel = &goldPanel(e, canvas);
 
     // The opening logo, over everything.
     Image& logoBack = uiImage(e, "Logo", canvas, {0, 0}, {1920, 1080}, "ui/panel", true);

@@ -137,6 +137,18 @@ TEST(Program, ALongRunEndsInDeathAndKeepsItsRecordsGoldAndCards) {
     // The end panel's draw kept the best score, the gold and the card list in the save format.
     for (const char* file : {"SaveData_M.dat", "SaveData_G.dat", "SaveData.dat"})
         EXPECT_TRUE(std::filesystem::exists(data.path() / file)) << file;
+    // From no gold at all, the purse is what the runs earned less what was spent.
+    const std::string decode = std::string(LADDERFALL_BINARY_DIR) + "/tools/savetool decode " +
+                               (data.path() / "SaveData_G.dat").string() + " 2>&1";
+    FILE* pipe = popen(decode.c_str(), "r");
+    std::array<char, 256> text{};
+    const bool read = pipe && fgets(text.data(), text.size(), pipe);
+    if (pipe) pclose(pipe);
+    ASSERT_TRUE(read);
+    std::string gold = text.data();
+    std::erase(gold, '"');
+    EXPECT_GT(field(played.out, "gold_earned"), 0) << played.out;
+    EXPECT_EQ(std::atoi(gold.c_str()), field(played.out, "gold_earned") - field(played.out, "gold_spent")) << played.out;
 }
 
 TEST(Program, AFloorOnTheCommandLineOpensTheRunOnThatFloor) {

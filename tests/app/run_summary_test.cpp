@@ -29,3 +29,19 @@ TEST(RunSummary, TheSetFloorsFollowTheDeathsInTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunSummary, TheGoldSpentAndEarnedFollowTheShopBuys) {
+    app::RunSummary s;
+    s.goldSpent = 1155;
+    s.goldEarned = 200;
+    const std::string line = app::toJsonLine(s);
+    const auto j = nlohmann::ordered_json::parse(line);
+    EXPECT_EQ(j["gold_spent"], 1155);
+    EXPECT_EQ(j["gold_earned"], 200);
+    EXPECT_LT(line.find("\"shop_buys\""), line.find("\"gold_spent\""));
+    EXPECT_LT(line.find("\"gold_earned\""), line.find("\"frames\""));
+}
+
+}  // namespace

@@ -73,9 +73,7 @@ TEST(ComingPanel, EachLaterSystemSaysOnScreenThatItIsComing) {
         const char* panel;
         const char* what;
     };
-    const Case cases[] = {{"抽奖机", "Luck", "幸运抽奖机"},
-                          {"展示柜", "BossTujian", "首领图鉴"},
-                          {"火堆", "Change_Player_UI_Panel", "切换角色"}};
+    const Case cases[] = {{"展示柜", "BossTujian", "首领图鉴"}};
     for (const Case& c : cases) {
         Hub hub;
         hub.walkTo(c.zone);

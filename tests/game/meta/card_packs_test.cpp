@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/meta/buy_card.h"
 #include "game/meta/buying.h"
+#include "game/meta/kami.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/run/scane_mess.h"
@@ -283,6 +284,8 @@ TEST(Buy_Card, APurchaseShortOfGoldTakesNothing) {
             continue;
         }
         EXPECT_EQ(s.shop().NoNoNo->text, "金币不足") << c.gold;
+        ASSERT_TRUE(s.hub.shown("kamiPanel")) << "the gold panel opens";
+        EXPECT_EQ(s.hub.object("kamiPanel").get<Kami>()->tipText->text, "金币不足");
         EXPECT_EQ(s.gold(), c.gold);
         EXPECT_EQ(Save::Instance->load_Data_Gold(), std::to_string(c.gold));
         EXPECT_EQ(Save::Instance->load(), (std::vector<Cards_Type>{{Card_Ctrl::Att_Card, false}}));
