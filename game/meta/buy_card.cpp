@@ -99,7 +99,8 @@ void Buy_Card::Turn(int towards) {
 void Buy_Card::showPack() {
     const PackView& v = kViews[static_cast<std::size_t>(NowBuy_Type)];
     setText(Card_Type, v.name);
-    if (Card_Typeimage) Card_Typeimage->color = NowBuy_Type == 0 ? Nor_color : NowBuy_Type == 1 ? Rare_color : Epic_Color;
+    if (Card_Typeimage)
+        Card_Typeimage->color = NowBuy_Type == 0 ? Nor_color : NowBuy_Type == 1 ? Rare_color : Epic_Color;
     setText(Gold1, v.prices[0]);
     setText(Gold2, v.prices[1]);
     setText(Gold3, v.prices[2]);
@@ -135,17 +136,17 @@ void Buy_Card::Buy_Pressed() {
     if (NoNoNo) NoNoNo->text.clear();
     const CardPools pools = cardPools();
     switch (Buy_type) {
-    case Card_Type_buy::Normal:
-        normalPack();
-        break;
-    case Card_Type_buy::rare:
-        Get_Card_Buy(pools.rare, 80, pools.normal, 6, pools.epic, false);
-        payGold(kPrice[1]);
-        break;
-    case Card_Type_buy::epic:
-        Get_Card_Buy(pools.epic, 80, pools.rare, 10, pools.normal, false);
-        payGold(kPrice[2]);
-        break;
+        case Card_Type_buy::Normal:
+            normalPack();
+            break;
+        case Card_Type_buy::rare:
+            Get_Card_Buy(pools.rare, 80, pools.normal, 6, pools.epic, false);
+            payGold(kPrice[1]);
+            break;
+        case Card_Type_buy::epic:
+            Get_Card_Buy(pools.epic, 80, pools.rare, 10, pools.normal, false);
+            payGold(kPrice[2]);
+            break;
     }
 }
 

@@ -40,8 +40,8 @@ public:
     engine::Ref<engine::Text> NoNoNo;  ///< the refusal message
     Card_Type_buy Buy_type = Card_Type_buy::Normal;
     int NowBuy_Type = 0;
-    engine::Ref<engine::Text> Card_Type;        ///< the pack's name
-    engine::Ref<engine::Image> Card_Typeimage;  ///< tinted by the pack's quality
+    engine::Ref<engine::Text> Card_Type;            ///< the pack's name
+    engine::Ref<engine::Image> Card_Typeimage;      ///< tinted by the pack's quality
     engine::Ref<engine::Text> Gold1, Gold2, Gold3;  ///< prices on the left, in the middle, on the right
     /// The three pack pictures of the carousel, left to right, and the pictures of the packs.
     std::array<engine::Ref<engine::Image>, 3> Pack_Images;
@@ -52,8 +52,8 @@ public:
     bool Re = false;      ///< the last kind drawn was owned already
     int Quall = 0;        ///< the last kind's quality
     bool is_spect = false;
-    engine::Ref<ladderfall::Buying> buying;    ///< the reveal panel
-    engine::Ref<engine::Image> ZZ_Card_Image;  ///< the drawn card's picture
+    engine::Ref<ladderfall::Buying> buying;          ///< the reveal panel
+    engine::Ref<engine::Image> ZZ_Card_Image;        ///< the drawn card's picture
     engine::Ref<engine::SceneObject> Find_Game;      ///< what the packs hold
     engine::Ref<engine::SceneObject> Get_Ad_Totast;  ///< the advert-gold panel
     /// The last kind drawn, and the gold it paid back (0 when it was new).

@@ -80,7 +80,12 @@ engine::MaterialRef Buying::cardMaterial() {
 }
 
 void Buying::turnOver() {
-    if (Card1) engine::tweenScale(*Card1, kShownScale, 0.3f);
+    if (Card1) {
+        engine::tweenScale(*Card1, kShownScale, 0.3f);
+        if (auto* frame = Card1->get<engine::Image>();
+            frame && Quaily >= 0 && Quaily < 3 && Frames[static_cast<std::size_t>(Quaily)])
+            frame->sprite = Frames[static_cast<std::size_t>(Quaily)];
+    }
     if (Panel_Image) {
         const engine::Ref<engine::Image> back = Panel_Image;
         const engine::Color to = Quaily == 2 ? zi : Quaily == 1 ? Bule : bai;
@@ -169,7 +174,10 @@ void Buying::Close_Pressed() {
         messss->transform().setLocalScale(s);
     }
     if (Re_Add_Gold) Re_Add_Gold->transform().setLocalScale({0, 0, 1});
-    if (Card1) Card1->transform().setLocalScale(kCardScale);
+    if (Card1) {
+        Card1->transform().setLocalScale(kCardScale);
+        if (auto* frame = Card1->get<engine::Image>(); frame && Frames[0]) frame->sprite = Frames[0];
+    }
     if (Close_Button) Close_Button->object().setActive(false);
 }
 

@@ -4,6 +4,7 @@
 // the quality's colour; a duplicate then glitches and says "卡牌 重复" with the gold it
 // paid back, a new card shows its banner. The close button hands the shop back.
 
+#include <array>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -11,6 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -44,6 +46,7 @@ public:
     engine::Ref<engine::Button> Close_Button;
     engine::Ref<engine::Image> Panel_Image;  ///< the panel's back, which takes the quality's colour
     engine::Ref<Buy_Card> shop;
+    std::array<engine::SpriteRef, 3> Frames;  ///< the front face's frame: normal, rare, epic
     engine::Color Nor_Colord{0.93f, 0.90f, 0.82f, 1}, Bule{0.55f, 0.75f, 1.0f, 1}, zi{0.78f, 0.55f, 0.95f, 1},
         bai{1, 1, 1, 1};
     bool stop = true;  ///< the faces are still

@@ -18,8 +18,8 @@ CardPools cardPools() {
         return p;
     }
     const auto& names = Card_Catalogue::cardTypeNames();
-    Card_Catalogue::fillQualityLists(names, Card_Catalogue::makeCardAllIndex(), names, p.normal, p.rare, p.epic,
-                                     p.luck, p.devil);
+    Card_Catalogue::fillQualityLists(names, Card_Catalogue::makeCardAllIndex(), names, p.normal, p.rare, p.epic, p.luck,
+                                     p.devil);
     return p;
 }
 
@@ -32,7 +32,8 @@ bool grantCardKind(Card_Ctrl kind, int refund) {
     }
     Scane_Mess* mess = Scane_Mess::Instate;
     if (!mess) return false;
-    if (!mess->card_type_list) mess->card_type_list = Save::Instance ? Save::Instance->load() : std::vector<Cards_Type>{};
+    if (!mess->card_type_list)
+        mess->card_type_list = Save::Instance ? Save::Instance->load() : std::vector<Cards_Type>{};
     mess->card_type_list->push_back(Cards_Type{kind, false});
     mess->Set_Can_List();
     if (Save::Instance) Save::Instance->Save_Data(*mess->card_type_list);

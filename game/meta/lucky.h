@@ -36,9 +36,9 @@ public:
     engine::Ref<engine::SceneObject> luck_image;  ///< the reel
     engine::Ref<engine::Image> left_Image, right_image;
     engine::Ref<engine::Text> ChouJiangJi_Text;
-    engine::Ref<engine::Image> Card;                ///< the card won
-    engine::Ref<engine::SceneObject> meiJinBi;      ///< shown when gold is short
-    std::array<engine::SpriteRef, 4> sprites;       ///< gold, epic card, cat food, luck card
+    engine::Ref<engine::Image> Card;            ///< the card won
+    engine::Ref<engine::SceneObject> meiJinBi;  ///< shown when gold is short
+    std::array<engine::SpriteRef, 4> sprites;   ///< gold, epic card, cat food, luck card
     engine::Color huang{0.96f, 0.75f, 0.26f, 1}, zong{0.55f, 0.35f, 0.2f, 1}, zi{0.66f, 0.36f, 0.86f, 1},
         lv{0.35f, 0.7f, 0.3f, 1};
 

@@ -71,6 +71,7 @@ Buying& buildReveal(Engine& e, SceneObject& canvas, Buy_Card& shop) {
     Image& backFace = uiImage(e, "Card2", *content, kCardAt, kFaceSize, "card/back");
     backFace.object().transform().setLocalScale(Buying::kCardScale);
     reveal.Card1 = &front.object();
+    reveal.Frames = {artSprite("card/frame/normal"), artSprite("card/frame/rare"), artSprite("card/frame/epic")};
     reveal.Card2 = &backFace.object();
 
     // What the card is, on the right, once it is shown.
@@ -146,19 +147,18 @@ SceneObject& buildCardShop(Engine& e, SceneObject& canvas, SceneObject* adGold) 
         Vec2 at, size;
         Vec2 priceAt;
     };
-    const Place places[3] = {{{-430, 60}, {200, 280}, {-430, -130}},
-                             {{0, 60}, {300, 420}, {0, -200}},
-                             {{430, 60}, {200, 280}, {430, -130}}};
+    const Place places[3] = {
+        {{-430, 60}, {200, 280}, {-430, -130}}, {{0, 60}, {300, 420}, {0, -200}}, {{430, 60}, {200, 280}, {430, -130}}};
     Ref<Text>* prices[3] = {&shop.Gold1, &shop.Gold2, &shop.Gold3};
     for (std::size_t i = 0; i < 3; ++i) {
-        Image& pack = uiImage(e, "Pack" + std::to_string(i + 1), *content, places[i].at, places[i].size,
-                              "shop/pack/normal");
+        Image& pack =
+            uiImage(e, "Pack" + std::to_string(i + 1), *content, places[i].at, places[i].size, "shop/pack/normal");
         if (i != 1) pack.color = Color{0.8f, 0.8f, 0.85f, 1};
         shop.Pack_Images[i] = &pack;
         SceneObject& price = uiObject(e, "Price" + std::to_string(i + 1), *content, places[i].priceAt, {200, 60});
         uiImage(e, "coin", price, {-60, 0}, {48, 48}, "ui/coin");
-        *prices[i] = &ink(uiText(e, "Gold" + std::to_string(i + 1), price, {30, 0}, {130, 60}, "", 44,
-                                 TextAlignment::MiddleLeft));
+        *prices[i] = &ink(
+            uiText(e, "Gold" + std::to_string(i + 1), price, {30, 0}, {130, 60}, "", 44, TextAlignment::MiddleLeft));
     }
     shop.Pack_Sprites = {artSprite("shop/pack/normal"), artSprite("shop/pack/rare"), artSprite("shop/pack/epic")};
     shop.Left = &uiButton(e, "Left", *content, {-640, 60}, {110, 110}, "ui/button/small", "shop/arrow_left");
@@ -193,34 +193,35 @@ SceneObject& buildLuckyMachine(Engine& e, SceneObject& canvas) {
     Image* back = nullptr;
     SceneObject& root = grownPanel(e, "Luck", canvas, {1300, 860}, {1, 1, 1}, content, back);
     auto& machine = root.add<Lucky>();
-    ink(uiText(e, "title", *content, {0, 360}, {800, 90}, "幸运抽奖机", 60));
+    Image& plaque = uiImage(e, "title", *content, {0, 360}, {460, 110}, "ui/plaque");
+    uiText(e, "title_text", plaque.object(), {0, 0}, {460, 110}, "幸运抽奖机", 56);
 
-    uiImage(e, "machine", *content, {-150, 20}, {480, 540}, "shop/machine");
-    // The reel shows through the machine's window.
-    Image& reel = uiImage(e, "luck_image", *content, {-150, 115}, {240, 300}, "shop/reel");
+    uiImage(e, "machine", *content, {-300, 10}, {460, 520}, "shop/machine");
+    // The reel shows through the machine's window; it turns about its own axis.
+    Image& reel = uiImage(e, "luck_image", *content, {-307, 118}, {287, 173}, "shop/reel");
     machine.luck_image = &reel.object();
-    Image& lever = uiImage(e, "Yaogan", *content, {150, -40}, {80, 240}, "shop/lever");
+    Image& lever = uiImage(e, "Yaogan", *content, {-20, -80}, {80, 240}, "shop/lever");
     RectTransform::of(lever.object()).pivot = {0.5f, 0};
     lever.object().transform().setLocalEulerAngles({-7, 0, 0});
     machine.Yaogan = &lever.object();
 
-    // The prize, either side of the reel, and what it was.
-    machine.left_Image = &uiImage(e, "left_Image", *content, {-420, 115}, {120, 120}, "shop/prize/gold");
-    machine.right_image = &uiImage(e, "right_image", *content, {120, 115}, {120, 120}, "shop/prize/gold");
+    // The prize, either side of what it was, under the machine; a card won beside it.
+    machine.ChouJiangJi_Text = &uiText(e, "ChouJiangJi_Text", *content, {-300, -320}, {420, 80}, "", 52);
+    machine.left_Image = &uiImage(e, "left_Image", *content, {-560, -320}, {90, 90}, "shop/prize/gold");
+    machine.right_image = &uiImage(e, "right_image", *content, {-40, -320}, {90, 90}, "shop/prize/gold");
     machine.left_Image->color.a = machine.right_image->color.a = 0;
-    machine.ChouJiangJi_Text = &uiText(e, "ChouJiangJi_Text", *content, {-150, -300}, {600, 80}, "", 56);
-    Image& card = uiImage(e, "Card", *content, {420, 140}, {150, 150}, "card/back");
+    Image& card = uiImage(e, "Card", *content, {400, 190}, {130, 182}, "card/back");
     card.object().setActive(false);
     machine.Card = &card;
     machine.sprites = {artSprite("shop/prize/gold"), artSprite("shop/prize/epic"), artSprite("shop/prize/food"),
                        artSprite("shop/prize/luck")};
 
-    Button& pull = uiLabelButton(e, "Get_Button", *content, {420, -120}, {320, 110}, "600金币抽奖", 40);
+    Button& pull = uiLabelButton(e, "Get_Button", *content, {400, -110}, {320, 110}, "600金币抽奖", 40);
     addKeyShortcut(pull, {Key::Enter});
     machine.Get_Button = &pull;
-    Button& advert = uiLabelButton(e, "Ad_Button", *content, {420, -250}, {320, 110}, "看广告免费抽", 40);
+    Button& advert = uiLabelButton(e, "Ad_Button", *content, {400, -250}, {320, 110}, "看广告免费抽", 40);
     machine.Ad_Button = &advert;
-    Text& shortGold = uiText(e, "meiJinBi", *content, {420, 10}, {320, 60}, "金币不足", 40);
+    Text& shortGold = uiText(e, "meiJinBi", *content, {400, 10}, {320, 60}, "金币不足", 40);
     shortGold.color = Color{0.75f, 0.12f, 0.15f, 1};
     shortGold.object().setActive(false);
     machine.meiJinBi = &shortGold.object();

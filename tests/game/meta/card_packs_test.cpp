@@ -126,7 +126,7 @@ TEST(Buy_Card, TheKnightsShopButtonOpensTheCarouselWithTheNormalPackOnSale) {
         bool leftShown, rightShown;
     };
     const Case cases[] = {
-        {"", "普通卡包", "300", "100", "600", true, true},    {"Left", "稀有卡包", "", "300", "100", false, true},
+        {"", "普通卡包", "300", "100", "600", true, true},      {"Left", "稀有卡包", "", "300", "100", false, true},
         {"Right", "普通卡包", "300", "100", "600", true, true}, {"Right", "史诗卡包", "100", "600", "", true, false},
         {"Left", "普通卡包", "300", "100", "600", true, true},
     };
@@ -270,7 +270,8 @@ TEST(Buy_Card, APurchaseShortOfGoldTakesNothing) {
         int pack;
         bool sold;
     };
-    const Case cases[] = {{99, 0, false}, {100, 0, true}, {299, 1, false}, {300, 1, true}, {599, 2, false}, {600, 2, true}};
+    const Case cases[] = {{99, 0, false}, {100, 0, true},  {299, 1, false},
+                          {300, 1, true}, {599, 2, false}, {600, 2, true}};
     for (const Case& c : cases) {
         Shop s(c.gold);
         s.open();

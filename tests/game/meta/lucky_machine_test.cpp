@@ -152,7 +152,8 @@ TEST(Lucky, PrizesComeAtTheirOdds) {
     }
     Save::Instance = store;
     EXPECT_EQ(amounts, (std::set<int>{200, 300, 400, 600, 700, 800, 900}));
-    const std::map<std::string, double> shares{{"金币", 0.87}, {"猫粮 +1", 0.03}, {"史诗卡", 0.07}, {"！幸运卡！", 0.03}};
+    const std::map<std::string, double> shares{
+        {"金币", 0.87}, {"猫粮 +1", 0.03}, {"史诗卡", 0.07}, {"！幸运卡！", 0.03}};
     for (const auto& [prize, share] : shares)
         EXPECT_NEAR(counts[prize] / static_cast<double>(kRolls), share, 0.015) << prize;
 }
