@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/meta/ad_get_gold.h"
 #include "game/meta/buy_card.h"
 #include "game/meta/buying.h"
 #include "game/meta/kami.h"
@@ -141,6 +142,20 @@ TEST(Buy_Card, TheKnightsShopButtonOpensTheCarouselWithTheNormalPackOnSale) {
         EXPECT_EQ(s.shop().Left->object().activeSelf(), c.leftShown) << c.name;
         EXPECT_EQ(s.shop().Right->object().activeSelf(), c.rightShown) << c.name;
     }
+    // What the packs hold, and the advert-gold panel, each over the shop.
+    s.tap(s.shop().Find);
+    s.hub.h.seconds(0.4);
+    ASSERT_TRUE(s.hub.shown("Find_Game"));
+    s.hub.h.press(engine::Key::Backspace);
+    EXPECT_FALSE(s.hub.shown("Find_Game"));
+    s.tap(s.shop().ViodeAD);
+    s.hub.h.seconds(0.4);
+    engine::SceneObject& ad = s.hub.object("Get_Ad_Totast");
+    EXPECT_NEAR(ad.transform().localScale().x, 0.2686875f, 1e-4f);
+    EXPECT_TRUE(s.touchable(ad.get<AD_Get_Gold>()->Yes_Button->object())) << "drawn over the shop";
+    EXPECT_EQ(ad.get<AD_Get_Gold>()->text->text, "本次可得   150金币     每日刷新");
+    s.tap(ad.get<AD_Get_Gold>()->No_Button);
+    s.hub.h.seconds(0.4);
     s.hub.h.press(engine::Key::Backspace);
     s.hub.h.seconds(0.4);
     EXPECT_FALSE(s.hub.shown("Buy_Card"));
