@@ -50,6 +50,7 @@
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hub_card_panels.h"
 #include "game/scenes/hub_gold_panels.h"
+#include "game/scenes/hub_shop_panels.h"
 #include "game/scenes/hub_time_trial_panel.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/pet_cat_scene.h"
@@ -520,8 +521,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     // The panels other systems bring, standing in until they arrive (each system that
     // arrives takes its own line out).
     const ComingSpec coming[] = {
-        {"Luck", "幸运抽奖机", {1, 1, 1}},
-        {"Buy_Card", "卡包商店", {1.2125f, 1, 1}},
         {"KM", "更多内容", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Load_Save", "继续上次的冒险", {1, 1, 1}},
@@ -531,7 +530,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& dailyOffer = knightDailyOffer(e, canvas);
     SceneObject& characters = characterPanel(e, canvas);
     SceneObject& redemption = healthPanel(e, canvas);
-    adGoldPanel(e, canvas);
+    SceneObject& adGold = adGoldPanel(e, canvas);
     later.emplace_back(&buildTimeTrialPanel(e, canvas));
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
@@ -567,6 +566,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.Close_Imaghe = &uiImage(e, "Close_Imaghe", closeAll.object(), {0, 0}, {50, 50}, "hub/icon/close").object();
     take.ltch = &labelledButton(e, "ltch", *talk, {-320, -130}, {240, 90}, "忏悔", 38);
     take.Buy_card = &labelledButton(e, "Buy_card", *talk, {-320, -130}, {240, 90}, "卡包商店", 38);
+    // The shops draw over the dialogue that opens the card packs.
+    later.emplace_back(&buildCardShop(e, canvas, &adGold));
+    later.emplace_back(&buildLuckyMachine(e, canvas));
     take.Buy_cards_Panel = panelNamed("Buy_Card");
     take.Button1 = take.ltch;
     take.Button2 = take.Buy_card;

@@ -66,27 +66,19 @@ TEST(Book_View, TheBookshelfOpensTheBookWhosePagesTurnWithinItsCovers) {
     EXPECT_TRUE(hub.shown("Att"));
 }
 
-// Every place whose panel another system brings opens a panel that says so, and closes.
-TEST(ComingPanel, EachLaterSystemSaysOnScreenThatItIsComing) {
-    struct Case {
-        const char* zone;
-        const char* panel;
-        const char* what;
-    };
-    const Case cases[] = {{"抽奖机", "Luck", "幸运抽奖机"}};
-    for (const Case& c : cases) {
-        Hub hub;
-        hub.walkTo(c.zone);
-        hub.interact();
-        hub.h.seconds(0.5);
-        ASSERT_TRUE(hub.shown(c.panel)) << c.zone;
-        ComingPanel& panel = *hub.object(c.panel).get<ComingPanel>();
-        EXPECT_EQ(panel.note->text, std::string("「") + c.what + "」即将开放，敬请期待") << c.zone;
-        EXPECT_GT(panel.transform().localScale().x, 0.5f) << c.zone;
-        panel.close->press();
-        EXPECT_FALSE(hub.shown(c.panel)) << c.zone;
-        EXPECT_TRUE(hub.shown("Att")) << c.zone;
-    }
+// A place whose panel another system brings opens a panel that says so, and closes.
+TEST(ComingPanel, TheCellarDoorSaysOnScreenThatItIsComing) {
+    Hub hub([](Save& save) { save.save_DiXiashi_Key(1); });
+    hub.walkTo("地下室");
+    hub.interact();
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub.shown("DiXiaShi_Panel"));
+    ComingPanel& panel = *hub.object("DiXiaShi_Panel").get<ComingPanel>();
+    EXPECT_EQ(panel.note->text, "「地下室模式」即将开放，敬请期待");
+    EXPECT_GT(panel.transform().localScale().x, 0.5f);
+    panel.close->press();
+    EXPECT_FALSE(hub.shown("DiXiaShi_Panel"));
+    EXPECT_TRUE(hub.shown("Att"));
 }
 
 }  // namespace
