@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/render/art_set.h"
 #include "game/bosses/bass_boss.h"
@@ -21,23 +22,15 @@
 #include "game/scenes/scenes.h"
 #include "game/scenes/set_floors.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
+using bench_support::kFrame;
+using bench_support::publishArt;
 constexpr int kEndless = 1 << 30;
 
 std::unique_ptr<engine::Engine> bossFloor(int floor) {
-    static bool published = false;
-    if (!published) {
-        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-            engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-        published = true;
-    }
+    publishArt();
     requestDirectRunStart({floor, std::nullopt});
     engine::EngineConfig config;
     config.seed = 5;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/headless/temporary_directory.h"
 #include "engine/render/art_set.h"
@@ -19,14 +20,11 @@
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
+using bench_support::kFrame;
+using bench_support::publishArt;
 // From the purchase to the reveal's close button: 4 s of spin, the turn and the shine.
 constexpr int kRevealFrames = 8 * 60;
 
@@ -36,12 +34,7 @@ struct Shop {
     Buy_Card* shop = nullptr;
 
     Shop() {
-        static const bool published = [] {
-            engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-                engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-            return true;
-        }();
-        (void)published;
+        publishArt();
         Game_Manger::First_do = false;  // the opening logo is past
         engine::EngineConfig config;
         config.seed = 7;

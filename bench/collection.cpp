@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/headless/temporary_directory.h"
 #include "engine/render/art_set.h"
@@ -19,18 +20,14 @@
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
+using bench_support::kFrame;
+using bench_support::publishArt;
 
 void BM_OpenCollectionWithEveryKind(benchmark::State& state) {
-    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
+    publishArt();
     Game_Manger::First_do = false;  // the opening logo is past
     engine::TemporaryDirectory data;
     engine::EngineConfig config;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/headless/temporary_directory.h"
 #include "engine/input/input.h"
@@ -16,22 +17,11 @@
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
-
-void publishArt() {
-    static bool done = false;
-    if (done) return;
-    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-    done = true;
-}
+using bench_support::kFrame;
+using bench_support::publishArt;
 
 struct Game {
     engine::TemporaryDirectory data;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/art_set.h"
@@ -30,22 +31,11 @@
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
-
-void publishArt() {
-    static bool done = false;
-    if (done) return;
-    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-    done = true;
-}
+using bench_support::kFrame;
+using bench_support::publishArt;
 
 /// A main run, loaded and driven by the bot.
 std::unique_ptr<engine::Engine> botRun(std::uint64_t seed, std::optional<int> floor = std::nullopt, bool bot = true) {

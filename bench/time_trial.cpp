@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/render/art_set.h"
 #include "game/enemies/dun_enemy.h"
@@ -18,23 +19,12 @@
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
 
-#ifndef LADDERFALL_ASSET_DIR
-#define LADDERFALL_ASSET_DIR "assets"
-#endif
-
 namespace {
 using namespace ladderfall;
 
-constexpr float kFrame = 1.0f / 60;
+using bench_support::kFrame;
+using bench_support::publishArt;
 constexpr int kEndless = 1 << 30;
-
-void publishArt() {
-    static bool done = false;
-    if (done) return;
-    engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-        engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-    done = true;
-}
 
 int standing(const Model_Craet_Map& spawner) {
     int n = 0;
