@@ -363,7 +363,8 @@ void View_manger::bindKeys() {
     keys(Att_button, {engine::Key::J});
     if (isMainCtiy) keys(Att_button, {engine::Key::Enter});  // the hub's interact button
     keys(Move_button, {engine::Key::K});
-    keys(Stop_Button, {engine::Key::P});
+    // Pause only opens the panel: an interrupted game waits for the player to carry on.
+    keys(Stop_Button, {engine::Key::P, engine::Key::Pause});
     // Under the pause panel P (and Enter, or a pad's A) carries on.
     keys(Counit_button, {engine::Key::P, engine::Key::Enter, engine::Key::J});
     keys(Exit_Yes, {engine::Key::Enter, engine::Key::J});
