@@ -117,7 +117,8 @@ bool Presentation::frame(Engine& engine, Loop& loop) {
     }
     if (o.keepGoing && !o.keepGoing(engine)) return false;
     const double t = now();
-    const float dt = fixed ? kFixedFrame : static_cast<float>(std::clamp(t - loop.last, 0.0, static_cast<double>(kMaxFrameSeconds)));
+    const float dt =
+        fixed ? kFixedFrame : static_cast<float>(std::clamp(t - loop.last, 0.0, static_cast<double>(kMaxFrameSeconds)));
     loop.last = t;
     engine.step(dt);
     result.simulatedSeconds += dt;
@@ -125,7 +126,8 @@ bool Presentation::frame(Engine& engine, Loop& loop) {
     renderer_->draw(engine);
     const bool done = fixed ? (o.seconds ? result.frames >= loop.targetFrames : true)
                             : (o.seconds && result.simulatedSeconds + 1e-9 >= *o.seconds);
-    if (done && fixed) writePng(o.screenshot, renderer_->capture());  // before presenting: the back buffer is this frame
+    if (done && fixed)
+        writePng(o.screenshot, renderer_->capture());  // before presenting: the back buffer is this frame
     window_->present();
     if (result.frames == 1) {
         result.firstFrameSeconds = now() - started_;
