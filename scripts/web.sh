@@ -141,6 +141,8 @@ build_openssl() {
 
 echo "== the libraries (from Debian's sources, once; build/web-deps)" >&2
 deps_start=$SECONDS
+# One after the other: every build here is bound by the processor (SDL's configure runs an
+# Emscripten link per check), so running them side by side on two cores gains nothing.
 dep libsdl2 build_sdl2
 dep freetype build_freetype
 dep libsdl2-ttf build_sdl2_ttf

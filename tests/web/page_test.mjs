@@ -1,7 +1,7 @@
 // The browser build as a player meets it: build/web served on the loopback address, opened in
 // headless Chromium, played with a finger and a mouse. It checks that the title is drawn with
-// its Chinese label, that a tap on 开始游戏 opens the run, that a lost focus then opens the
-// pause panel and the game stays paused until 继续游戏 is tapped, that a few seconds of play go
+// its Chinese label, that a tap on 开始游戏 opens the run, that a lost focus or a hidden page
+// then opens the pause panel and the game stays paused until 继续游戏 is tapped, that a few seconds of play go
 // through the on-screen controls, and that the save the page wrote is there again after a reload. It prints the page's figures (first
 // frame, frame time, download size); it asserts no duration.
 //
@@ -134,23 +134,33 @@ try {
   assert.ok(inRoom.colours > 50, 'the game is drawn after the tap');
   assert.notEqual(Buffer.compare(room.pixels, title.pixels), 0, 'the tap on 开始游戏 left the title');
 
-  // The window loses focus: the pause panel opens over a dimmed room, and stays.
-  await page.evaluate(`window.dispatchEvent(new FocusEvent('blur'))`);
-  await pause(800);
-  const paused = whole(await shot());
-  await pause(1500);
-  const stillPaused = whole(await shot());
-  assert.ok(paused.mean < inRoom.mean * 0.85,
-            `a lost focus dims the room under the pause panel (brightness ${inRoom.mean.toFixed(1)} → ${paused.mean.toFixed(1)})`);
-  assert.ok(Math.abs(stillPaused.mean - paused.mean) < 3, 'the game stays paused by itself');
-
-  // A finger taps 继续游戏 in the middle of the panel; then a few seconds of play: the mouse
-  // drags the joystick about and a finger taps the attack button, while the page's main loop
-  // is timed.
+  // An interruption opens the pause panel over a dimmed room; the game stays paused after it,
+  // and a finger on 继续游戏 in the middle of the panel carries on.
+  const interruptions = [
+    ['a lost focus', `window.dispatchEvent(new FocusEvent('blur'))`,
+                     `window.dispatchEvent(new FocusEvent('focus'))`],
+    ['a hidden page', `Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+                       document.dispatchEvent(new Event('visibilitychange'))`,
+                      `delete document.hidden; document.dispatchEvent(new Event('visibilitychange'))`],
+  ];
   const carryOn = onPage(960, 450);
-  await page.touchscreen.tap(carryOn.x, carryOn.y);
-  await pause(500);
-  assert.ok(Math.abs(whole(await shot()).mean - inRoom.mean) < inRoom.mean * 0.1, 'a tap on 继续游戏 lifts the dim cover');
+  for (const [what, leave, back] of interruptions) {
+    await page.evaluate(leave);
+    await pause(800);
+    await page.evaluate(back);
+    const paused = whole(await shot());
+    await pause(1500);
+    const stillPaused = whole(await shot());
+    assert.ok(paused.mean < inRoom.mean * 0.85,
+              `${what} dims the room under the pause panel (brightness ${inRoom.mean.toFixed(1)} → ${paused.mean.toFixed(1)})`);
+    assert.ok(Math.abs(stillPaused.mean - paused.mean) < 3, `after ${what} the game stays paused by itself`);
+    await page.touchscreen.tap(carryOn.x, carryOn.y);
+    await pause(500);
+    assert.ok(Math.abs(whole(await shot()).mean - inRoom.mean) < inRoom.mean * 0.1, `after ${what} a tap on 继续游戏 lifts the dim cover`);
+  }
+
+  // A few seconds of play: the mouse drags the joystick about and a finger taps the attack
+  // button, while the page's main loop is timed.
   await page.evaluate(`(() => {
     window.ladderfallFrameTime = { n: 0, ms: 0 };
     Module.preMainLoop = () => { window.ladderfallFrameStart = performance.now(); };
