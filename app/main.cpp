@@ -171,7 +171,9 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
 }
 
 int run(const app::CommandLine& line) {
-    engine::Settings settings;
+    // Shared, so that in the browser the frames can hold them past this call's return.
+    const auto settingsHolder = std::make_shared<engine::Settings>();
+    engine::Settings& settings = *settingsHolder;
     app::defineAppSettings(settings);
     const auto settingsFile = engine::resolveSettingsFile(
         std::filesystem::is_directory(line.config) ? line.config / "settings.json" : line.config);
@@ -222,23 +224,25 @@ int run(const app::CommandLine& line) {
     options.soundDirectory = assets / "sounds";
     options.volume = static_cast<float>(settings.getDouble("sound_volume"));
     options.musicVolume = static_cast<float>(settings.getDouble("music_volume"));
-    engine::Engine* running = nullptr;  // F11 is only pressed while the engine below runs
-    options.onFullscreenChanged = [&settings, &settingsFile, &running](bool on) {
-        settings.set("fullscreen", on);
-        if (!save(settings, settingsFile) && running)
-            running->toasts().show("设置文件有误未被改写，全屏切换只在本次有效");
+    // F11 is only pressed while the engine below runs.
+    const auto running = std::make_shared<engine::Engine*>(nullptr);
+    options.onFullscreenChanged = [settingsHolder, settingsFile, running](bool on) {
+        settingsHolder->set("fullscreen", on);
+        if (!save(*settingsHolder, settingsFile) && *running)
+            (*running)->toasts().show("设置文件有误未被改写，全屏切换只在本次有效");
     };
-    std::unique_ptr<engine::sdl::Presentation> window;
+    std::shared_ptr<engine::sdl::Presentation> window;
     const double presentationStart = secondsSinceStart();
     try {
-        window = std::make_unique<engine::sdl::Presentation>(options, art);
+        window = std::make_shared<engine::sdl::Presentation>(options, art);
     } catch (const std::exception& e) {
         return fail(e.what(), 1);
     }
 
     // The engine goes before the window, so nothing in the scene outlives what draws it.
-    engine::Engine engine(config);
-    running = &engine;
+    const auto engineHolder = std::make_shared<engine::Engine>(config);
+    engine::Engine& engine = *engineHolder;
+    *running = &engine;
     engine.setSettings(&settings);
     installServices(engine, settings);
     engine.setScreenSize(window->window().width(), window->window().height());
@@ -252,8 +256,12 @@ int run(const app::CommandLine& line) {
     run.seconds = line.seconds;
     run.screenshot = line.screenshot;
     if (!run.screenshot.empty() && !run.seconds) run.seconds = 0;
-    // Escape is the back key: the start-up component ends the game through the platform.
+#ifndef __EMSCRIPTEN__
+    // Escape is the back key: the start-up component ends the game through the platform (a
+    // page is left by closing its tab).
     run.keepGoing = [](engine::Engine& e) { return !exitRequested(e); };
+#endif
+    run.keepAlive = {settingsHolder, art, window, engineHolder};
     engine::sdl::RunResult result;
     try {
         result = window->run(engine, run);

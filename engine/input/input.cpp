@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kNames[] = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
     "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Escape", "Enter", "Backspace", "Tab",
-    "LeftShift", "RightShift", "LeftCtrl", "Left", "Right", "Up", "Down", "F11"};
+    "LeftShift", "RightShift", "LeftCtrl", "Left", "Right", "Up", "Down", "F11", "Pause"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<std::size_t>(Key::Count));
 
 std::string lower(std::string s) {

@@ -16,6 +16,9 @@ enum class Key {
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Space, Escape, Enter, Backspace, Tab, LeftShift, RightShift, LeftCtrl,
     Left, Right, Up, Down, F11,
+    // The keyboard's Pause key; the presentation also presses it when the game is interrupted
+    // (a hidden tab, a window that lost focus), so it opens the pause panel and never closes it.
+    Pause,
     Count
 };
 

@@ -1,18 +1,22 @@
 #include "engine/sdl/font_finder.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
 namespace engine::sdl {
 
 namespace {
+#ifndef __EMSCRIPTEN__
 constexpr FcChar32 kChineseSample = 0x4E2D;  // 中: a font that has it has the common Chinese set
 
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+#endif
 }  // namespace
 
 std::string FontFinder::missingFontAdvice() {
@@ -27,6 +31,13 @@ FontChoice FontFinder::find(const std::string& configured) {
             throw FontNotFound("the 'font' setting names " + configured + ", which is not a font file");
         return {configured, 0};
     }
+#ifdef __EMSCRIPTEN__
+    // The page carries its Chinese font, packed where the desktop's system keeps it.
+    const std::filesystem::path packed = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(packed, ec)) throw FontNotFound(missingFontAdvice());
+    return {packed.string(), 0};
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) throw FontNotFound(missingFontAdvice());
     FontChoice choice;
@@ -52,6 +63,7 @@ FontChoice FontFinder::find(const std::string& configured) {
     FcConfigDestroy(config);
     if (!found) throw FontNotFound(missingFontAdvice());
     return choice;
+#endif
 }
 
 }  // namespace engine::sdl

@@ -26,6 +26,7 @@ std::optional<Key> KeyMap::fromKeycode(int keycode) {
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
         case SDLK_F11: return Key::F11;
+        case SDLK_PAUSE: return Key::Pause;
         default: return std::nullopt;
     }
 }

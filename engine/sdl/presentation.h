@@ -9,12 +9,17 @@
 // A frame: the events are read into the engine's input, the engine steps by the real
 // frame time (capped at 1/15 s so a stall does not become a leap), the frame is drawn and
 // presented. F11 toggles full screen. Sound starts once the first frame is up.
+//
+// In the browser the page's animation frames drive the same frame: run() hands the loop to
+// the browser and returns at once, so what the frames use is kept alive by RunOptions::keepAlive.
+// There a hidden tab or a window that lost focus presses Key::Pause, which opens the pause panel.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/art_set.h"
 #include "engine/sdl/input_devices.h"
@@ -49,6 +54,8 @@ struct RunOptions {
     std::filesystem::path screenshot;
     /// Asked once a frame after the events are read; false ends the run.
     std::function<bool(Engine&)> keepGoing;
+    /// Held for as long as the frames run: in the browser, past run()'s return, until the page goes.
+    std::vector<std::shared_ptr<const void>> keepAlive;
 };
 
 struct RunResult {
@@ -84,6 +91,10 @@ public:
     InputDevices& input() { return *input_; }
 
 private:
+    struct Loop;
+    /// One frame of run(); false once the run is over.
+    bool frame(Engine& engine, Loop& loop);
+
     PresentationOptions options_;
     SoundBook sounds_;
     std::unique_ptr<Window> window_;

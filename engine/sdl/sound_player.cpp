@@ -38,7 +38,7 @@ void SoundPlayer::start() {
     rate_ = frequency;
     Mix_AllocateChannels(kChannels);
     setVolume(volume_);
-    maker_ = std::thread([this] {
+    auto make = [this] {
         samples_.reserve(book_.sounds.size());
         for (const SoundRecipe& recipe : book_.sounds) {
             const std::vector<float> mono = SoundSynth::render(recipe, rate_);
@@ -47,7 +47,12 @@ void SoundPlayer::start() {
             samples_.push_back(std::move(stereo));
         }
         made_ = true;
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    make();  // a page has one thread
+#else
+    maker_ = std::thread(make);
+#endif
     if (!pendingMusic_.empty()) playMusic(pendingMusic_);
 }
 

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -98,6 +102,10 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         throw writeFailure(path, "rename failed", err);
     }
     syncDirectory(dir);
+#ifdef __EMSCRIPTEN__
+    // A page's files live in memory: the replaced file is kept in the browser's storage.
+    emscripten_run_script("if (Module.storeFiles) Module.storeFiles();");
+#endif
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t limit) {

@@ -52,6 +52,10 @@ public:
     /// Runs the batch on the worker and returns once it has run, with the messages of the
     /// exceptions the work threw (each piece of work is contained on its own).
     std::vector<std::string> run(std::vector<std::function<void()>> batch) {
+#ifdef __EMSCRIPTEN__
+        // A page has one thread: the batch runs here, contained the same way.
+        return runContained(batch);
+#endif
         std::unique_lock lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
         batch_ = std::move(batch);
@@ -62,6 +66,21 @@ public:
     }
 
 private:
+    static std::vector<std::string> runContained(std::vector<std::function<void()>>& batch) {
+        std::vector<std::string> errors;
+        for (auto& work : batch) {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                errors.emplace_back(e.what());
+            } catch (...) {
+                errors.emplace_back("unknown exception");
+            }
+        }
+        batch.clear();  // what the work captured goes here, on the worker, before the caller resumes
+        return errors;
+    }
+
     void loop() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -69,17 +88,7 @@ private:
             if (quit_) return;
             std::vector<std::function<void()>> batch = std::exchange(batch_, {});
             lock.unlock();
-            std::vector<std::string> errors;
-            for (auto& work : batch) {
-                try {
-                    work();
-                } catch (const std::exception& e) {
-                    errors.emplace_back(e.what());
-                } catch (...) {
-                    errors.emplace_back("unknown exception");
-                }
-            }
-            batch.clear();  // what the work captured goes here, on the worker, before the caller resumes
+            std::vector<std::string> errors = runContained(batch);
             lock.lock();
             errors_ = std::move(errors);
             busy_ = false;

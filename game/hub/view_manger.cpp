@@ -508,7 +508,8 @@ void View_manger::bindKeys() {
     // The hub's interact button: Enter too, and X, which the cellar door's hint names.
     if (isMainCtiy) keys(Att_button, {engine::Key::Enter, engine::Key::X});
     keys(Move_button, {engine::Key::K});
-    keys(Stop_Button, {engine::Key::P});
+    // Pause only opens the panel: an interrupted game waits for the player to carry on.
+    keys(Stop_Button, {engine::Key::P, engine::Key::Pause});
     // Under the pause panel P (and Enter, or a pad's A) carries on.
     keys(Counit_button, {engine::Key::P, engine::Key::Enter, engine::Key::J});
     keys(Exit_Yes, {engine::Key::Enter, engine::Key::J});

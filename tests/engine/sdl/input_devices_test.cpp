@@ -59,6 +59,7 @@ TEST(KeyMap, TheGameKeysAndTheGamepadsButtons) {
     EXPECT_EQ(KeyMap::fromKeycode(SDLK_7), Key::Num7);
     EXPECT_EQ(KeyMap::fromKeycode(SDLK_KP_ENTER), Key::Enter);
     EXPECT_EQ(KeyMap::fromKeycode(SDLK_F11), Key::F11);
+    EXPECT_EQ(KeyMap::fromKeycode(SDLK_PAUSE), Key::Pause);
     EXPECT_FALSE(KeyMap::fromKeycode(SDLK_F5));
     EXPECT_EQ(KeyMap::fromGamepadButton(SDL_CONTROLLER_BUTTON_A), Key::J);
     EXPECT_EQ(KeyMap::fromGamepadButton(SDL_CONTROLLER_BUTTON_B), Key::K);

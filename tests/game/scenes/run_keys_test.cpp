@@ -145,6 +145,23 @@ TEST_F(RunKeys, PPausesAndCarriesOnAndThePauseButtonKeepsItsFace) {
     EXPECT_EQ(face.sprite, faceSprite);
 }
 
+TEST_F(RunKeys, AnInterruptionPausesAndNeverCarriesOn) {
+    // A hidden page or a window that lost focus presses Pause, once or again and again.
+    Game g;
+    auto& h = g.h;
+    g.startRun();
+    h.press(Key::Pause);
+    EXPECT_TRUE(g.view().Stop);
+    EXPECT_TRUE(g.view().ZTPanel->activeSelf());
+    h.press(Key::Pause);
+    h.seconds(1);
+    EXPECT_TRUE(g.view().Stop);
+    EXPECT_EQ(g.world(), 0);
+    h.press(Key::P);  // the player carries on
+    EXPECT_FALSE(g.view().Stop);
+    EXPECT_EQ(g.world(), 1);
+}
+
 TEST_F(RunKeys, PDoesNothingUnderThePanelsThatHoldTheGame) {
     const struct {
         const char* panel;

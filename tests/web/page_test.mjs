@@ -1,0 +1,216 @@
+// The browser build as a player meets it: build/web served on the loopback address, opened in
+// headless Chromium, played with a finger and a mouse. It checks that the title is drawn with
+// its Chinese label, that a tap on 开始游戏 opens the run, that a lost focus or a hidden page
+// then opens the pause panel and the game stays paused until 继续游戏 is tapped, that a few seconds of play go
+// through the on-screen controls, and that the save the page wrote is there again after a reload. It prints the page's figures (first
+// frame, frame time, download size); it asserts no duration.
+//
+//   node tests/web/page_test.mjs build/web      (scripts/web_test.sh installs what it needs)
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+
+const modules = path.resolve(process.env.LADDERFALL_NODE_MODULES || 'build/web-test/node_modules');
+const puppeteer = createRequire(modules + '/')('puppeteer-core');
+
+const root = path.resolve(process.argv[2] || 'build/web');
+const chromium = process.env.LADDERFALL_CHROMIUM || '/usr/bin/chromium';
+const width = 1280, height = 720;  // a 16:9 window: the reference canvas is 1920 x 1080
+
+// --- a static server -------------------------------------------------------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  const file = path.join(root, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(root)) { response.writeHead(403); response.end(); return; }
+  fs.readFile(file, (error, bytes) => {
+    if (error) { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(bytes);
+  });
+});
+
+// --- pictures ----------------------------------------------------------------------------------
+// Reads the 8-bit RGB or RGBA PNG of a screenshot into RGBA pixels.
+function decodePng(png) {
+  let at = 8, w = 0, h = 0, channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      w = body.readUInt32BE(0); h = body.readUInt32BE(4);
+      assert.equal(body[8], 8, 'an 8-bit screenshot');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels, 'an RGB or RGBA screenshot');
+    } else if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = w * channels, out = Buffer.alloc(w * h * 4), line = Buffer.alloc(stride), previous = Buffer.alloc(stride);
+  for (let y = 0; y < h; ++y) {
+    const filter = raw[y * (stride + 1)], row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (row[i] + predictor) & 255;
+    }
+    for (let x = 0; x < w; ++x)
+      for (let k = 0; k < 4; ++k) out[(y * w + x) * 4 + k] = k < channels ? line[x * channels + k] : 255;
+    line.copy(previous);
+  }
+  return { w, h, pixels: out };
+}
+
+// Light (near-white) pixels, mean brightness and the number of colours in a rectangle.
+function region(picture, x0, y0, x1, y1) {
+  let light = 0, sum = 0, n = 0;
+  const colours = new Set();
+  for (let y = Math.max(0, y0); y < Math.min(picture.h, y1); ++y)
+    for (let x = Math.max(0, x0); x < Math.min(picture.w, x1); ++x) {
+      const i = (y * picture.w + x) * 4, r = picture.pixels[i], g = picture.pixels[i + 1], b = picture.pixels[i + 2];
+      if (r > 235 && g > 235 && b > 235) ++light;
+      sum += (r + g + b) / 3;
+      ++n;
+      colours.add((r << 16) | (g << 8) | b);
+    }
+  return { light, mean: sum / n, colours: colours.size };
+}
+const whole = (picture) => region(picture, 0, 0, picture.w, picture.h);
+
+// A screen position in reference pixels from the bottom-left corner, as the game names them, on the page.
+const onPage = (x, y) => ({ x: (x * width) / 1920, y: height - (y * height) / 1080 });
+
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// --- the journey ------------------------------------------------------------------------------
+await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  defaultViewport: null,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', `--window-size=${width},${height}`,
+         '--autoplay-policy=no-user-gesture-required'],
+});
+const problems = [];
+let failed = false;
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, hasTouch: true });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  // LADDERFALL_WEB_SHOTS=DIR keeps each screenshot there, to look at what the test saw.
+  let shots = 0;
+  const shot = async () => {
+    const png = Buffer.from(await page.screenshot({ type: 'png' }));
+    if (process.env.LADDERFALL_WEB_SHOTS) fs.writeFileSync(path.join(process.env.LADDERFALL_WEB_SHOTS, `shot${++shots}.png`), png);
+    return decodePng(png);
+  };
+
+  await page.goto(url);
+  await page.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
+  const firstFrame = await page.evaluate('window.ladderfallFirstFrame');
+  await pause(1500);
+
+  // The title: drawn, with the start button's label 开始游戏 in light glyphs on its gold face.
+  const title = await shot();
+  assert.equal(title.w, width, 'the canvas fills the page');
+  assert.ok(whole(title).colours > 50, 'the title is drawn, not a blank page');
+  const start = onPage(960, 165);  // the start button, centred near the bottom of the screen
+  const label = region(title, Math.round(start.x - 110), Math.round(start.y - 30), Math.round(start.x + 110), Math.round(start.y + 30));
+  assert.ok(label.light > 300, `the start button carries its Chinese label (${label.light} light pixels)`);
+
+  // A finger taps 开始游戏, and the run's room comes up.
+  await page.touchscreen.tap(start.x, start.y);
+  await pause(1200);
+  const room = await shot();
+  const inRoom = whole(room);
+  assert.ok(inRoom.colours > 50, 'the game is drawn after the tap');
+  assert.notEqual(Buffer.compare(room.pixels, title.pixels), 0, 'the tap on 开始游戏 left the title');
+
+  // An interruption opens the pause panel over a dimmed room; the game stays paused after it,
+  // and a finger on 继续游戏 in the middle of the panel carries on.
+  const interruptions = [
+    ['a lost focus', `window.dispatchEvent(new FocusEvent('blur'))`,
+                     `window.dispatchEvent(new FocusEvent('focus'))`],
+    ['a hidden page', `Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+                       document.dispatchEvent(new Event('visibilitychange'))`,
+                      `delete document.hidden; document.dispatchEvent(new Event('visibilitychange'))`],
+  ];
+  const carryOn = onPage(960, 450);
+  for (const [what, leave, back] of interruptions) {
+    await page.evaluate(leave);
+    await pause(800);
+    await page.evaluate(back);
+    const paused = whole(await shot());
+    await pause(1500);
+    const stillPaused = whole(await shot());
+    assert.ok(paused.mean < inRoom.mean * 0.85,
+              `${what} dims the room under the pause panel (brightness ${inRoom.mean.toFixed(1)} → ${paused.mean.toFixed(1)})`);
+    assert.ok(Math.abs(stillPaused.mean - paused.mean) < 3, `after ${what} the game stays paused by itself`);
+    await page.touchscreen.tap(carryOn.x, carryOn.y);
+    await pause(500);
+    assert.ok(Math.abs(whole(await shot()).mean - inRoom.mean) < inRoom.mean * 0.1, `after ${what} a tap on 继续游戏 lifts the dim cover`);
+  }
+
+  // A few seconds of play: the mouse drags the joystick about and a finger taps the attack
+  // button, while the page's main loop is timed.
+  await page.evaluate(`(() => {
+    window.ladderfallFrameTime = { n: 0, ms: 0 };
+    Module.preMainLoop = () => { window.ladderfallFrameStart = performance.now(); };
+    Module.postMainLoop = () => { ladderfallFrameTime.n++; ladderfallFrameTime.ms += performance.now() - ladderfallFrameStart; };
+  })()`);
+  const stick = onPage(260, 260), attack = onPage(1700, 220);
+  for (const [dx, dy] of [[120, 0], [-120, 0], [0, -100], [90, 60]]) {
+    await page.mouse.move(stick.x, stick.y);
+    await page.mouse.down();
+    await page.mouse.move(stick.x + dx, stick.y + dy, { steps: 8 });
+    await pause(400);
+    await page.mouse.up();
+    await page.touchscreen.tap(attack.x, attack.y);
+    await pause(200);
+  }
+  const frameTime = await page.evaluate('ladderfallFrameTime');
+  assert.notEqual(Buffer.compare((await shot()).pixels, room.pixels), 0, 'the play moved the picture');
+
+  // The save the page wrote lives in the browser's storage: a reload finds it.
+  await page.waitForFunction('Module.storedWrites > 0 && !Module.storing', { timeout: 20000 });
+  const readSaves = () => page.evaluate(`(() => {
+    const dir = '/ladderfall/data', files = {};
+    for (const name of FS.readdir(dir))
+      if (FS.isFile(FS.stat(dir + '/' + name).mode)) files[name] = FS.readFile(dir + '/' + name, { encoding: 'utf8' });
+    return files;
+  })()`);
+  const before = await readSaves();
+  assert.ok(Object.keys(before).length > 0, 'the game wrote its save');
+  await page.reload();
+  await page.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
+  const after = await readSaves();
+  for (const [name, bytes] of Object.entries(before)) assert.equal(after[name], bytes, `${name} survives the reload`);
+
+  assert.deepEqual(problems, [], 'the page reports no error');
+  const sizes = ['index.wasm', 'index.data', 'index.js', 'index.html'].map((f) => {
+    const bytes = fs.readFileSync(path.join(root, f));
+    return [f, bytes.length, zlib.gzipSync(bytes, { level: 9 }).length];
+  });
+  const mb = (n) => (n / 1048576).toFixed(1);
+  console.log(`web page: first frame ${firstFrame.toFixed(0)} ms after navigation; a frame takes ` +
+              `${(frameTime.ms / Math.max(1, frameTime.n)).toFixed(2)} ms of script (${frameTime.n} frames); download ` +
+              `${mb(sizes.reduce((s, [, , z]) => s + z, 0))} MB gzipped (` +
+              sizes.map(([f, raw, z]) => `${f} ${mb(raw)} → ${mb(z)} MB`).join(', ') + ')');
+  console.log('web page: passed');
+} catch (error) {
+  failed = true;
+  console.error(`web page: FAILED: ${error.message}`);
+  for (const p of problems) console.error(`  ${p}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
