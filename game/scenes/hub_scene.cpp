@@ -48,6 +48,7 @@
 #include "game/run/time_manger.h"
 #include "game/scenes/draw_order.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/save_slot_panels.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
 
@@ -514,7 +515,7 @@ void buildInterface(Engine& e, const Hero& hero) {
         if (v) v->setActive(false);
 
     // The panels other systems bring, standing in until they arrive.
-    const std::array<ComingSpec, 15> coming{{
+    const std::array<ComingSpec, 14> coming{{
         {"Cat", "小喵喵的小窝", {0.5f, 0.5f, 1}},
         {"Luck", "幸运抽奖机", {1, 1, 1}},
         {"Day", "每日奖励", {0.37f, 0.37f, 1}},
@@ -526,7 +527,6 @@ void buildInterface(Engine& e, const Hero& hero) {
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
         {"Model_Panel", "限时挑战模式", {1, 1, 1}},
         {"Change_Player_UI_Panel", "切换角色", {1, 1, 1}},
-        {"Load_Save", "继续上次的冒险", {1, 1, 1}},
         {"Paizu_Ctrl", "我的卡组", {1, 1, 1}},
         {"jinxingJiuShuPanel", "救赎：提升生命上限", {1, 1, 1}},
         {"kamiPanel", "金币商店", {1, 1, 1}},
@@ -668,7 +668,8 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Main_Ctiy_Sprites = {artSprite("hub/king/idle/0"), artSprite("hub/castle_knight/idle/0"),
                               artSprite("hub/priest/idle/0"), artSprite("hub/kitten/idle/0")};
     view.Start_Panel = &startBack.object();
-    view.Load_Save = panelNamed("Load_Save");
+    view.Load_Save = &buildResumePanel(e, canvas);
+    buildNamingPanel(e, canvas);
     view.XiaomiaomiaoPanel = panelNamed("Cat");
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
