@@ -21,6 +21,10 @@ void Load_Game_Panel::onStart() {
     if (Delet) Delet->onClick.addListener([this] { Delete(); });
 }
 
+void Load_Game_Panel::onEnable() {
+    if (View_manger::Instace) View_manger::Instace->Hidden_UI(false);
+}
+
 void Load_Game_Panel::Resume() {
     if (Scane_Mess::Instate) Scane_Mess::Instate->isLoad = true;
     engine().loadScene(kMainRunScene);

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::SceneObject> Game;  ///< the scene's picture of the run; nothing reads it
 
     void onStart() override;
+    /// The hub's controls make way while the prompt is up.
+    void onEnable() override;
 
     /// Marks the next run scene as the parked run's and loads it.
     void Resume();

@@ -44,9 +44,9 @@ SceneObject& buildResumePanel(engine::Engine& e, SceneObject& canvas) {
 }
 
 SceneObject& buildNamingPanel(engine::Engine& e, SceneObject& canvas) {
-    SceneObject& root = modalPanel(e, kNamingPanel, canvas, {1000, 900});
+    SceneObject& root = modalPanel(e, kNamingPanel, canvas, {1000, 1000});
     auto& panel = root.add<New_Save>();
-    panel.take = &uiText(e, "take", root, {0, 300}, {900, 100}, "", 60);
+    panel.take = &uiText(e, "take", root, {0, 330}, {900, 100}, "", 60);
     panel.take->color = kPanelInk;
 
     engine::Image& well = uiImage(e, "put_Text", root, {0, 60}, {760, 130}, "ui/bar/frame", true);

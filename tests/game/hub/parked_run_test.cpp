@@ -88,6 +88,7 @@ TEST(ParkedRun, ParkedFromThePauseAndTakenBackOnceWithHealthFloorCountersWeaponA
     hub.interact();
     EXPECT_FALSE(hub.shown("Start_Panel"));
     ASSERT_TRUE(hub.shown("Load_Save"));
+    EXPECT_FALSE(hub.shown("Att"));  // the controls make way for the prompt
     hub.h.press(engine::Key::Enter);  // resume
     hub.h.frames(2);
     ASSERT_EQ(hub.e.sceneIndex(), 1);
