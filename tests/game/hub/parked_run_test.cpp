@@ -248,6 +248,17 @@ TEST(NewSave, ANameInChineseIsStoredShownInTheHubAndTheLessonFollows) {
     EXPECT_FALSE(naming->Wuwang->activeSelf());
     EXPECT_EQ(naming->qudingText->object().parent(), &naming->queding->object());
 
+    // Letters typed into the name do not walk the hero behind the panel.
+    const engine::Vec3 standing = hub.hero().transform().position();
+    hub.h.keyDown(engine::Key::W);
+    hub.e.input().typeText("w");
+    hub.h.frames(10);
+    hub.h.keyUp(engine::Key::W);
+    EXPECT_EQ(hub.hero().transform().position().y, standing.y);
+    EXPECT_EQ(naming->put_Text->text(), "w");
+    hub.h.press(engine::Key::Backspace);
+    EXPECT_EQ(naming->put_Text->text(), "");
+
     // The input method hands over whole words; the wide space it types is cut too.
     hub.e.input().typeText("\u3000小明");
     hub.h.frames(1);
