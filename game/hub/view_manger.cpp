@@ -89,6 +89,8 @@ void View_manger::onStart() {
     if (Player_gameobj) player_true = Player_gameobj->get<Player>();
     if (!player_true) player_true = Player::Instace;
 
+    // Only the main run parks: the arenas have no floor to come back to.
+    if (Game_Manger::game_Manger && Game_Manger::game_Manger->Is_Model1) show(Save_Button, false);
     bindButtons();
 }
 
