@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/headless/harness.h"
 #include "engine/render/art_set.h"
@@ -34,8 +35,9 @@ void publishArt() {
 }
 
 // Floor 17 with a full hand: the longest record a run parks.
-const Save_Game kParked{5, 17, 23, 9, 2,
-                        {Card_Ctrl::Speedup, Card_Ctrl::Protect, Card_Ctrl::Att_Card, Card_Ctrl::ChuanSong}};
+const std::vector<Card_Ctrl> kFullHand{Card_Ctrl::Speedup, Card_Ctrl::Protect, Card_Ctrl::Att_Card,
+                                       Card_Ctrl::ChuanSong};
+const Save_Game kParked{5, 17, 23, 9, 2, kFullHand};
 
 /// The hub first, as a player comes: it makes the record kept across scenes.
 std::unique_ptr<engine::Harness> fromTheHub() {

@@ -16,11 +16,11 @@ namespace ladderfall {
 
 class New_Save : public engine::Component {
 public:
-    engine::Ref<engine::Text> take;             ///< the prompt
-    engine::Ref<engine::TextField> put_Text;    ///< what the player types
-    engine::Ref<engine::Text> qudingText;       ///< the confirm button's label
-    engine::Ref<engine::Button> queding;        ///< confirm
-    engine::Ref<engine::SceneObject> Wuwang;    ///< a button this panel keeps hidden
+    engine::Ref<engine::Text> take;           ///< the prompt
+    engine::Ref<engine::TextField> put_Text;  ///< what the player types
+    engine::Ref<engine::Text> qudingText;     ///< the confirm button's label
+    engine::Ref<engine::Button> queding;      ///< confirm
+    engine::Ref<engine::SceneObject> Wuwang;  ///< a button this panel keeps hidden
 
     /// The name given when none is typed.
     static constexpr std::string_view kDefaultName = "冒险者";

@@ -16,8 +16,7 @@ class View_manger;
 
 /// The park button on the pause panel and the park panel over the run ("Save_Panel"),
 /// both handed to the run's View_manger.
-void buildParkPanel(engine::Engine& e, engine::SceneObject& pausePanel, engine::SceneObject& panels,
-                    View_manger& view);
+void buildParkPanel(engine::Engine& e, engine::SceneObject& pausePanel, engine::SceneObject& panels, View_manger& view);
 /// The hub's resume prompt, "Load_Save", hidden.
 engine::SceneObject& buildResumePanel(engine::Engine& e, engine::SceneObject& canvas);
 /// The naming panel, "New_Save", hidden: showing it asks for the name.

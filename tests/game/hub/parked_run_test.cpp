@@ -88,7 +88,7 @@ TEST(ParkedRun, ParkedFromThePauseAndTakenBackOnceWithHealthFloorCountersWeaponA
     hub.interact();
     EXPECT_FALSE(hub.shown("Start_Panel"));
     ASSERT_TRUE(hub.shown("Load_Save"));
-    EXPECT_FALSE(hub.shown("Att"));  // the controls make way for the prompt
+    EXPECT_FALSE(hub.shown("Att"));   // the controls make way for the prompt
     hub.h.press(engine::Key::Enter);  // resume
     hub.h.frames(2);
     ASSERT_EQ(hub.e.sceneIndex(), 1);
@@ -100,7 +100,7 @@ TEST(ParkedRun, ParkedFromThePauseAndTakenBackOnceWithHealthFloorCountersWeaponA
     EXPECT_EQ(Total::total->Card_num, 9);
     EXPECT_EQ(Total::total->Weapon_type, 2);
     EXPECT_EQ(Game_Manger::game_Manger->Att, 3);  // the axe hits for three
-    EXPECT_EQ(handKinds(), hand);                  // in order, and no start cards beside them
+    EXPECT_EQ(handKinds(), hand);                 // in order, and no start cards beside them
     EXPECT_TRUE(hub.h.logged("载入存档了"));
     EXPECT_FALSE(std::filesystem::exists(parkedFile(hub)));
 
@@ -160,7 +160,7 @@ TEST(ParkedRun, EachWeaponKindIsPutBackAsItWasHeld) {
         bool staff;
     };
     // A fresh run's tally holds 0 and its sword hits for 1; the archer's bow (5) is his own.
-    const Case cases[] = {{0, 1, 0, 0, false}, {1, 2, 1, 0, false}, {2, 3, 2, 0, false},
+    const Case cases[] = {{0, 1, 0, 0, false},  {1, 2, 1, 0, false}, {2, 3, 2, 0, false},
                           {3, 1, 3, 10, false}, {4, 1, 4, 0, true},  {5, 1, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("weapon " + std::to_string(c.weapon));
@@ -279,8 +279,8 @@ TEST(NewSave, ANameInChineseIsStoredShownInTheHubAndTheLessonFollows) {
 
 TEST(NewSave, ANameOfNothingButSpaceIsTheAdventurer) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "冒险者"},           {"   ", "冒险者"},         {"\u3000\u3000", "冒险者"},
-        {" \t勇者\n", "勇者"},     {"阿 明", "阿 明"},       {"Ann", "Ann"},
+        {"", "冒险者"},        {"   ", "冒险者"},  {"\u3000\u3000", "冒险者"},
+        {" \t勇者\n", "勇者"}, {"阿 明", "阿 明"}, {"Ann", "Ann"},
     };
     for (const auto& [typed, stored] : cases) EXPECT_EQ(New_Save::nameFrom(typed), stored) << "[" << typed << "]";
 }
