@@ -12,6 +12,7 @@
 #include "engine/ui/toasts.h"
 #include "game/cards/card.h"
 #include "game/cards/card_manger.h"
+#include "game/cards/draw_card_manger.h"
 #include "game/hub/start_panel.h"
 #include "game/hub/total_panel.h"
 #include "game/persistence/load_game_panel.h"
@@ -137,13 +138,20 @@ TEST(ParkedRun, ParkingWithAnEmptyHandAndTheParkPanelsNoPlaysOn) {
     EXPECT_TRUE(parked->allCard.empty());
 }
 
-TEST(ParkedRun, TheRunsEndHidesTheParkButtonAndTheLessonHasNone) {
+TEST(ParkedRun, TheRunsEndHidesTheParkButtonARevivalBringsItBackAndTheLessonHasNone) {
     Hub hub;
     startRun(hub);
     hub.h.press(engine::Key::T);  // the run ends
     hub.h.frames(2);
     ASSERT_TRUE(View_manger::Instace->Save_Button);
     EXPECT_FALSE(View_manger::Instace->Save_Button->object().activeSelf());
+    // Revived (the advert watched), the run can be parked again.
+    hub.h.seconds(1.5);
+    auto* end = hub.e.findObjectOfType<Draw_card_Manger>();
+    ASSERT_NE(end, nullptr);
+    end->FuHuo_V();
+    hub.h.frames(2);
+    EXPECT_TRUE(View_manger::Instace->Save_Button->object().activeSelf());
 
     hub.e.loadScene(2);
     hub.h.frames(2);
