@@ -141,6 +141,8 @@ void Card_Manger::resumeParkedRun() {
     const Save_Game& run = *load;
     if (Game_Manger* gm = Game_Manger::game_Manger) gm->Now_Level = run.Level;
     if (View_manger* view = View_manger::Instace) view->SetLevel(run.Level);
+    engine().log().write(std::to_string(run.Heath) + "     " + std::to_string(run.Emeny_num) + "   " +
+                         std::to_string(run.Card_num));
     if (Total* total = Total::total) {
         total->Emeny_num = run.Emeny_num;
         total->Card_num = run.Card_num;

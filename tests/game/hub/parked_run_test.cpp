@@ -103,6 +103,7 @@ TEST(ParkedRun, ParkedFromThePauseAndTakenBackOnceWithHealthFloorCountersWeaponA
     EXPECT_EQ(Game_Manger::game_Manger->Att, 3);  // the axe hits for three
     EXPECT_EQ(handKinds(), hand);                 // in order, and no start cards beside them
     EXPECT_TRUE(hub.h.logged("载入存档了"));
+    EXPECT_TRUE(hub.h.logged("5     23   9"));  // health, kills and cards used as they come back
     EXPECT_FALSE(std::filesystem::exists(parkedFile(hub)));
 
     // Once taken back it is gone: the next visit to the start point is a fresh start.
