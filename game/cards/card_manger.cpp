@@ -284,11 +284,18 @@ engine::Image* Card_Manger::toggleGlow() const {
     return glow ? glow->get<engine::Image>() : nullptr;
 }
 
+void Card_Manger::stopCameraTweens() {
+    // Only the hand's own zoom and lift: the encounter's glide moves the same camera, and its
+    // arrival gives the hero his controls back.
+    engine::killTweens(camera->object(), engine::TweenKind::CameraSize);
+    engine::killTweens(camera->object(), engine::TweenKind::LocalMoveY);
+}
+
 void Card_Manger::Card_Roll_Out(int num) {
     if (Move_UI) Move_UI->setActive(false);
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_Low(false);
     if (camera) {
-        engine::killTweens(camera->object());
+        stopCameraTweens();
         engine::tweenOrthoSize(*camera, kRolledOutSize, kCameraTime);
         engine::tweenLocalMoveY(camera->object(), kRolledOutHeight, kCameraTime);
     }
@@ -347,7 +354,7 @@ void Card_Manger::rollIn(int num, bool animated) {
     if (animated && Card_Mess_game) engine::tweenScale(*Card_Mess_game, 0, 0.3f);
     if (camera) {
         const float t = animated ? kCameraTime : 0;
-        engine::killTweens(camera->object());
+        stopCameraTweens();
         engine::tweenOrthoSize(*camera, kRestSize, t);
         engine::tweenLocalMoveY(camera->object(), 0, t);
     }
