@@ -9,6 +9,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/art_set.h"
 #include "game/enemies/dun_enemy.h"
 #include "game/enemies/enemy_life.h"
@@ -59,6 +60,8 @@ void BM_TimeTrialFrameAt600s(benchmark::State& state) {
     for (auto _ : state) e->step(kFrame);
     state.counters["enemies"] = standing(*Model_Craet_Map::ctrl);
     state.counters["spawned"] = static_cast<double>(Model_Craet_Map::ctrl->game_list.size());
+    state.counters["trigger_pairs"] = static_cast<double>(e->physics().triggerPairCount());
+    state.counters["colliders"] = static_cast<double>(e->physics().colliderCount());
 }
 BENCHMARK(BM_TimeTrialFrameAt600s)->Unit(benchmark::kMicrosecond);
 

@@ -370,6 +370,7 @@ void Engine::destroyComponentNow(Component& c) {
     c.expire();
     auto& list = c.object_->components_;
     std::erase_if(list, [&](const auto& p) { return p.get() == &c; });
+    c.object_->forgetLookups();
     liveDirty_ = true;
 }
 

@@ -104,6 +104,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    forgetLookups();
     engine_->onAttached(c);
 }
 

@@ -62,11 +62,19 @@ public:
         attach(std::move(component));
         return ref;
     }
+    /// The first component of type T that is not being destroyed. Answers are remembered per
+    /// type until a component is added or removed: crowds ask the same thing every frame.
     template <class T>
     T* get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isComponentDestroyPending(*c)) return t;
-        return nullptr;
+        const void* key = &kLookupKey<T>;
+        for (Lookup& l : lookups_) {
+            if (l.key != key) continue;
+            if (!l.component || !isComponentDestroyPending(*l.component)) return static_cast<T*>(l.typed);
+            l = find<T>(key);  // the remembered one is on its way out: a later one may stand in
+            return static_cast<T*>(l.typed);
+        }
+        lookups_.push_back(find<T>(key));
+        return static_cast<T*>(lookups_.back().typed);
     }
     /// Searches this object, then its children depth first.
     template <class T>
@@ -97,6 +105,20 @@ public:
 
 private:
     friend class Engine;
+    template <class T>
+    static constexpr char kLookupKey = 0;  // its address stands for T
+    struct Lookup {
+        const void* key;
+        Component* component;  // null when there is none
+        void* typed;           // the same component as a T*
+    };
+    template <class T>
+    Lookup find(const void* key) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isComponentDestroyPending(*c)) return {key, c.get(), t};
+        return {key, nullptr, nullptr};
+    }
+    void forgetLookups() { lookups_.clear(); }
     void attach(std::unique_ptr<Component> component);
     static bool isComponentDestroyPending(const Component& c);
     void collectSubtree(std::vector<SceneObject*>& out);
@@ -117,6 +139,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -423,6 +423,7 @@ void buildPoisonGlob(SceneObject& root) {
 
 void buildGasCloud(SceneObject& root) {
     root.setTag(kHazardTag);
+    root.setLayer(layers::kEnemyWeapon);
     auto& sprite = effectSprite(root, "gas/cloud", draw_order::kTrap + 1);
     sprite.color = Color{1, 1, 1, 0.8f};
     root.add<Animator>(loopController("gas/cloud", 0.8f));

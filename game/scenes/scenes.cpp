@@ -1,6 +1,7 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/core/engine.h"
+#include "game/scenes/layers.h"
 #include "game/scenes/hub_scene.h"
 #include "game/scenes/main_run_scene.h"
 #include "game/scenes/scene_indices.h"
@@ -10,6 +11,7 @@
 namespace ladderfall {
 
 void registerScenes(engine::Engine& engine) {
+    layers::applyRules(engine.physics());
     engine.registerScene(kHubScene, "MainCtiy", buildHubScene);
     engine.registerScene(kMainRunScene, "Main", buildMainRunScene);
     engine.registerScene(kTutorialScene, "Teaching", buildTutorialScene);

@@ -230,3 +230,32 @@ TEST(Lifecycle, AMovedAncestorMovesEveryDescendantItsWorldPlaceIsCachedFor) {
     EXPECT_FLOAT_EQ(c.transform().position().x, 12);
     EXPECT_FLOAT_EQ(c.transform().position().y, 0);
 }
+
+namespace {
+struct Base : Component {};
+struct Derived : Base {};
+}  // namespace
+
+// Lookups are remembered between calls; each change to the component list must show at once.
+TEST(ComponentLookup, FollowsAddsAndDestroysOfTheSameType) {
+    Engine e;
+    SceneObject& o = e.create("o");
+    EXPECT_EQ(o.get<Counter>(), nullptr);  // a remembered miss
+    Counter& first = o.add<Counter>();
+    EXPECT_EQ(o.get<Counter>(), &first);
+    Derived& derived = o.add<Derived>();
+    EXPECT_EQ(o.get<Base>(), &derived);  // found through its base type
+    Counter& second = o.add<Counter>();
+    EXPECT_EQ(o.get<Counter>(), &first);  // the first one still answers
+
+    e.destroy(first);  // pending until the frame ends: the next one stands in at once
+    EXPECT_EQ(o.get<Counter>(), &second);
+    e.step(1.0f / 60);
+    EXPECT_EQ(o.get<Counter>(), &second);
+    e.destroy(second);
+    e.destroy(derived);
+    e.step(1.0f / 60);
+    EXPECT_EQ(o.get<Counter>(), nullptr);
+    EXPECT_EQ(o.get<Base>(), nullptr);
+    EXPECT_EQ(o.get<Derived>(), nullptr);
+}
