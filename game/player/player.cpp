@@ -25,6 +25,7 @@
 #include "game/player/huan_ying.h"
 #include "game/player/pool_manger.h"
 #include "game/run/camera_ctrl.h"
+#include "game/run/dixiashi_end.h"
 #include "game/run/end_total.h"
 #include "game/run/game_manger.h"
 #include "game/run/time_manger.h"
@@ -177,8 +178,8 @@ void Player::endOfRun() {
         manager->End_Game();
     } else if (!manager->Is_DiXiaShi) {
         if (End_Total::end_total) End_Total::end_total->Start_end();
-    } else {
-        // The cellar's end panel (DixiaShi_End.Start_end) takes the end here once it exists.
+    } else if (DixiaShi_End::Instace) {
+        DixiaShi_End::Instace->Start_end();
     }
 }
 
