@@ -19,7 +19,7 @@ public:
     inline static DixiaShi_Start* Instace = nullptr;
 
     engine::Ref<engine::Button> Close_button, Initial, Start_Game, Teaching, Devil_Shop;
-    engine::Ref<engine::SceneObject> init_card;   ///< the start-card slots panel
+    engine::Ref<engine::SceneObject> init_card;    ///< the start-card slots panel
     engine::Ref<engine::SceneObject> Guodu_Image;  ///< the cover faded in on the way down
     std::vector<engine::Ref<engine::Image>> images;
     std::vector<engine::Ref<engine::Text>> Tests;

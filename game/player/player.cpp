@@ -161,7 +161,8 @@ engine::Sequence Player::hurtFlash() {
         co_await engine::wait(kFlashStep);
         if (material) material->set(engine::material_param::kFlashAmount, 0);
     }
-    CanInjurd = Heath > 0;
+    // A revive's grace that began during the flash keeps him safe to its own end.
+    CanInjurd = Heath > 0 && !inGrace_;
 }
 
 engine::Sequence Player::shieldFlash() {
@@ -224,8 +225,10 @@ void Player::NojuryThree() { Nojury_Time_Set(3); }
 
 engine::Sequence Player::nojuryFor(int seconds) {
     CanInjurd = false;
+    inGrace_ = true;
     fadeHero(0.5f, 0.3f);
     co_await engine::wait(static_cast<float>(seconds));
+    inGrace_ = false;
     CanInjurd = true;
     fadeHero(1, 0.3f);
 }

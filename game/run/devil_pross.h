@@ -12,7 +12,7 @@ class Devil_Pross : public engine::Component {
 public:
     inline static Devil_Pross* Instate = nullptr;
 
-    float Devil_Pro = 0;                   ///< this cellar run's progress
+    float Devil_Pro = 0;                     ///< this cellar run's progress
     engine::Ref<engine::SceneObject> pross;  ///< the bar, stretched along x
 
     /// The bar's x scale is the progress over this.

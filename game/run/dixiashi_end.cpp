@@ -52,6 +52,7 @@ void DixiaShi_End::onStart() {
 void DixiaShi_End::Start_end() {
     if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Can_time = false;
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
+    engine::killTweens(object(), engine::TweenKind::Scale);
     engine::tweenScale(object(), 1, 0.6f);
     if (!Can_AD && henggang) henggang->setActive(true);
 
@@ -85,6 +86,8 @@ void DixiaShi_End::RevivePlayer() {
         hero->Heath = kReviveHealth;
     }
     if (View_manger::Instace) View_manger::Instace->SetHeatd(kReviveHealth);
+    // A revive granted while the panel still grows shrinks it from where it is.
+    engine::killTweens(object(), engine::TweenKind::Scale);
     engine::tweenScale(object(), 0, 0.4f).onComplete([hero = engine::Ref<Player>(hero)] {
         if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(false, false);
         if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Can_time = true;

@@ -84,9 +84,9 @@ SceneObject& buildShop(Engine& e, SceneObject& canvas) {
     ink(e, "Devil_Num_label", *content, {-80, 200}, {300, 60}, "恶魔点数", 38);
     uiImage(e, "devil_icon", *content, {80, 200}, {56, 56}, "ui/devil_token");
     shop.Devil_Num = &ink(e, "Devil_Num", *content, {170, 200}, {120, 60}, "0", 42);
-    shopItem(e, *content, "devil", {-340, -80}, Card_Ctrl::devil, "恶魔的诅咒", kCurseNeedDe, "解锁");
-    shopItem(e, *content, "Devil_Diyu", {0, -80}, Card_Ctrl::Devil_Diyu, "恶魔低语", kWhisperNeedDe, "解锁");
-    shopItem(e, *content, "Devil_Att", {340, -80}, Card_Ctrl::Devil_Att, "恶魔之爪", kClawNeedDe, "暂未开放");
+    shopItem(e, *content, "Devil_Card_devil", {-340, -80}, Card_Ctrl::devil, "恶魔的诅咒", kCurseNeedDe, "解锁");
+    shopItem(e, *content, "Devil_Card_Diyu", {0, -80}, Card_Ctrl::Devil_Diyu, "恶魔低语", kWhisperNeedDe, "解锁");
+    shopItem(e, *content, "Devil_Card_Att", {340, -80}, Card_Ctrl::Devil_Att, "恶魔之爪", kClawNeedDe, "暂未开放");
     shop.Close = &uiLabelButton(e, "Close", *content, {460, 290}, {140, 80}, "关闭", 34);
     root.setActive(false);
     return root;
@@ -115,8 +115,8 @@ SceneObject& buildCellarPanels(Engine& e, SceneObject& canvas) {
     start.Devil_Shop = &uiLabelButton(e, "Devil_Shop", *content, {-300, -220}, {240, 90}, "恶魔商店", 34);
     start.Teaching = &uiLabelButton(e, "Teaching", *content, {140, -220}, {360, 90}, "新手教程", 34);
     start.Close_button = &uiLabelButton(e, "Close_button", *content, {410, 250}, {140, 90}, "关闭", 36);
-    for (const Ref<Button>* b : {&start.Start_Game, &start.Initial, &start.Devil_Shop, &start.Teaching,
-                                 &start.Close_button}) {
+    for (const Ref<Button>* b :
+         {&start.Start_Game, &start.Initial, &start.Devil_Shop, &start.Teaching, &start.Close_button}) {
         start.images.emplace_back((*b)->object().get<Image>());
         start.Tests.emplace_back((*b)->object().child(0)->get<Text>());
     }

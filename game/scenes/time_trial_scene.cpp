@@ -199,7 +199,8 @@ Game_Manger& buildArenaScene(Engine& e, const char* backdrop, const std::functio
 }
 
 void buildTimeTrialScene(Engine& e) {
-    Game_Manger& run = buildArenaScene(e, "backdrop/time_trial", [](Engine& engine, Text& clock) { buildSummary(engine, clock); });
+    Game_Manger& run =
+        buildArenaScene(e, "backdrop/time_trial", [](Engine& engine, Text& clock) { buildSummary(engine, clock); });
     run.Is_DiXiaShi = false;  // an empty hand to start, and the fall ends in the summary
 }
 

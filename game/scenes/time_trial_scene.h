@@ -11,7 +11,7 @@
 namespace engine {
 class Engine;
 class Text;
-}
+}  // namespace engine
 
 namespace ladderfall {
 
