@@ -47,7 +47,8 @@ void DixiaShi_Start::onStart() {
         Devil_Shop->onClick.addListener([this] {
             if (!Shop) return;
             Shop->setActive(true);
-            engine::tweenScale(*Shop, {0.9f, 0.9f, 0}, 0.3f);
+            // Depth kept at 1: a flat scale would leave the shop's buttons with no area to tap.
+            engine::tweenScale(*Shop, {0.9f, 0.9f, 1}, 0.3f);
         });
     if (Start_Game) {
         Start_Game->onClick.addListener([this] { startPressed(); });

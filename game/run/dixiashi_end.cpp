@@ -50,6 +50,7 @@ void DixiaShi_End::onStart() {
 }
 
 void DixiaShi_End::Start_end() {
+    ++falls_;
     if (Model_Craet_Map::ctrl) Model_Craet_Map::ctrl->Can_time = false;
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
     engine::killTweens(object(), engine::TweenKind::Scale);

@@ -44,10 +44,13 @@ public:
     void Start_end();
     /// The advert's reward: three hearts and back to the fight, once a run.
     void RevivePlayer();
+    /// The falls this cellar run, the revived one included.
+    int falls() const { return falls_; }
 
 private:
     void adPressed();
     void exitPressed();
+    int falls_ = 0;
 };
 
 }  // namespace ladderfall

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "game/cards/card_mess_ctrl.h"
 #include "game/cards/devil_card.h"
 #include "game/cards/devil_shop.h"
 #include "game/hub/dixiashi_start.h"
@@ -115,8 +116,7 @@ TEST(DevilShop, UnlocksACardOnceThePointsReachItsThresholdAndSpendsNone) {
         ASSERT_TRUE(at.hub.shown("Shop"));
         EXPECT_EQ(at.hub.object("Shop").get<Devil_Shop>()->Devil_Num->text, std::to_string(c.points));
         engine::SceneObject& item = at.hub.object(c.item);
-        item.get<Devil_Card>()->buyPressed();
-        at.hub.h.frames(1);
+        ASSERT_TRUE(tapWidget(at.hub.h, item.findChild("Buy_Card"), "Buy_Card"));
         for (const char* note : {"Gold_No", "Yijinghave", "Buy_Success"})
             EXPECT_EQ(item.findChild(note)->activeSelf(), std::string(note) == c.note) << note;
         bool owned = false;
@@ -126,10 +126,30 @@ TEST(DevilShop, UnlocksACardOnceThePointsReachItsThresholdAndSpendsNone) {
         EXPECT_EQ(parseIntegerText(Save::Instance->load_Data_Devil()), c.points);
         if (!c.owned) continue;
         const std::size_t size = Save::Instance->load().size();
-        item.get<Devil_Card>()->buyPressed();  // a second time: already owned, nothing added
+        ASSERT_TRUE(tapWidget(at.hub.h, item.findChild("Buy_Card"), "Buy_Card"));  // again: owned, nothing added
         EXPECT_TRUE(item.findChild("Yijinghave")->activeSelf());
         EXPECT_EQ(Save::Instance->load().size(), size);
     }
+}
+
+}  // namespace
+}  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+TEST(DevilShop, AnItemsShowButtonOpensTheCardsDetailsUnsealed) {
+    AtTheBasement at("", kToday);
+    ASSERT_TRUE(at.tap("Devil_Shop"));
+    at.hub.h.seconds(0.4);
+    engine::SceneObject& item = at.hub.object("Devil_Card_Diyu");
+    ASSERT_TRUE(tapWidget(at.hub.h, item.findChild("Show_mess"), "Show_mess"));
+    at.hub.h.seconds(0.6);
+    EXPECT_TRUE(at.hub.h.logged("点击了"));
+    ASSERT_NE(Card_Mess_Ctrl::Instance, nullptr);
+    EXPECT_EQ(Card_Mess_Ctrl::Instance->card_, Card_Ctrl::Devil_Diyu);
+    EXPECT_FALSE(Card_Mess_Ctrl::Instance->sealed_);
+    EXPECT_EQ(Card_Mess_Ctrl::Instance->Card_Name->text, "恶魔低语");
 }
 
 }  // namespace
