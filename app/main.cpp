@@ -35,6 +35,7 @@
 #include "engine/ui/toasts.h"
 #include "game/meta/gold_ledger.h"
 #include "game/run/autoplay_bot.h"
+#include "game/run/dixiashi_end.h"
 #include "game/run/end_total.h"
 #include "game/run/game_manger.h"
 #include "game/run/run_highlights.h"
@@ -142,6 +143,7 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
         // The time trial ends in its own summary, not in the climb's end.
         const bool trialOver = ladderfall::End_Total::end_total && ladderfall::End_Total::end_total->ended();
         summary.deaths = run->Die_End || trialOver ? 1 : 0;
+        if (const auto* cellar = ladderfall::DixiaShi_End::Instace) summary.deaths += cellar->falls();
     }
     if (const auto* tally = ladderfall::Total::total) {
         summary.runs = 1;  // the run on screen

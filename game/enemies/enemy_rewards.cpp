@@ -10,6 +10,7 @@
 #include "game/hub/sound_effects.h"
 #include "game/hub/view_manger.h"
 #include "game/meta/yin_coin_manger.h"
+#include "game/run/devil_pross.h"
 #include "game/run/game_manger.h"
 #include "game/run/scane_mess.h"
 #include "game/run/total.h"
@@ -66,7 +67,8 @@ bool EnemyRewards::rollLifesteal(engine::Engine& engine) {
 void EnemyRewards::payDeath(engine::SceneObject& at, const DeathRewards& rewards) {
     Music_Ctrl::Play(sfx::kEnemyDeath);
     if (rewards.lifesteal) rollLifesteal(at.engine());
-    // Cellar progress (Devil_Pross.Add_Devil_Pro(rewards.cellar) while Is_DiXiaShi) is added here once the cellar exists.
+    const Game_Manger* manger = Game_Manger::game_Manger;
+    if (manger && manger->Is_DiXiaShi && Devil_Pross::Instate) Devil_Pross::Instate->Add_Devil_Pro(rewards.cellar);
     if (rewards.countKill) countKill();
     payYinCoin(at.engine(), rewards.silver);
 }

@@ -4,6 +4,7 @@
 #include "engine/services/rewarded_video.h"
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/key_shortcut.h"
+#include "game/hub/dixiashi_start.h"
 #include "game/persistence/save.h"
 #include "game/run/game_manger.h"
 #include "game/services/ad_settings.h"
@@ -43,6 +44,7 @@ void Rank_Reward::RewardGranted() {
         if (run) run->Add_Gold(kDayGold);
     } else if (Dd_type == Main_Ad_Type::Devil_RCJ) {
         if (run) run->Add_Devil(1);
+        if (DixiaShi_Start::Instace) DixiaShi_Start::Instace->Updata_View_RCJ();
     }
     engine::tweenScale(object(), 0, 0.3f);
 }

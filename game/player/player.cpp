@@ -25,6 +25,7 @@
 #include "game/player/huan_ying.h"
 #include "game/player/pool_manger.h"
 #include "game/run/camera_ctrl.h"
+#include "game/run/dixiashi_end.h"
 #include "game/run/end_total.h"
 #include "game/run/game_manger.h"
 #include "game/run/time_manger.h"
@@ -160,7 +161,8 @@ engine::Sequence Player::hurtFlash() {
         co_await engine::wait(kFlashStep);
         if (material) material->set(engine::material_param::kFlashAmount, 0);
     }
-    CanInjurd = Heath > 0;
+    // A revive's grace that began during the flash keeps him safe to its own end.
+    CanInjurd = Heath > 0 && !inGrace_;
 }
 
 engine::Sequence Player::shieldFlash() {
@@ -177,8 +179,8 @@ void Player::endOfRun() {
         manager->End_Game();
     } else if (!manager->Is_DiXiaShi) {
         if (End_Total::end_total) End_Total::end_total->Start_end();
-    } else {
-        // The cellar's end panel (DixiaShi_End.Start_end) takes the end here once it exists.
+    } else if (DixiaShi_End::Instace) {
+        DixiaShi_End::Instace->Start_end();
     }
 }
 
@@ -223,8 +225,10 @@ void Player::NojuryThree() { Nojury_Time_Set(3); }
 
 engine::Sequence Player::nojuryFor(int seconds) {
     CanInjurd = false;
+    inGrace_ = true;
     fadeHero(0.5f, 0.3f);
     co_await engine::wait(static_cast<float>(seconds));
+    inGrace_ = false;
     CanInjurd = true;
     fadeHero(1, 0.3f);
 }

@@ -123,6 +123,7 @@ private:
 
     engine::SequenceHandle shieldFlash_;
     engine::SequenceHandle nojuryTimer_;
+    bool inGrace_ = false;  ///< a Nojury_Time_Set is counting down
 };
 
 }  // namespace ladderfall

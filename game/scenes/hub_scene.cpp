@@ -49,6 +49,7 @@
 #include "game/scenes/boss_collection_scene.h"
 #include "game/scenes/draw_order.h"
 #include "game/scenes/hub_card_panels.h"
+#include "game/scenes/hub_cellar_panels.h"
 #include "game/scenes/hub_gold_panels.h"
 #include "game/scenes/hub_shop_panels.h"
 #include "game/scenes/hub_time_trial_panel.h"
@@ -523,7 +524,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     // arrives takes its own line out).
     const ComingSpec coming[] = {
         {"KM", "更多内容", {1, 1, 1}},
-        {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
     };
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
@@ -532,6 +532,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& redemption = healthPanel(e, canvas);
     SceneObject& adGold = adGoldPanel(e, canvas);
     later.emplace_back(&buildTimeTrialPanel(e, canvas));
+    later.emplace_back(&buildCellarPanels(e, canvas));
     auto panelNamed = [&later](const std::string& name) -> SceneObject* {
         for (const auto& p : later)
             if (p && p->name() == name) return p.get();

@@ -1,6 +1,7 @@
 #include "game/scenes/time_trial_scene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -55,10 +56,10 @@ void wall(Engine& e, SceneObject& parent, const char* name, Vec2 centre, Vec2 si
 
 /// The pit, its walls and the spawn slots along its edges: the hero starts in the middle,
 /// two units or more from any of them.
-SceneObject& buildPit(Engine& e) {
+SceneObject& buildPit(Engine& e, const char* backdrop) {
     SceneObject& pit = e.create("Arena");
     auto& back = pit.add<SpriteRenderer>();
-    back.sprite = artSprite("backdrop/time_trial");
+    back.sprite = artSprite(backdrop);
     back.sortingOrder = draw_order::kBackdrop;
     SceneObject& walls = e.create("xianzhi1", &pit);
     wall(e, walls, "left", {kLeft - 0.5f, -0.35f}, {1, 7});
@@ -137,7 +138,7 @@ End_Total& buildSummary(Engine& e, Text& clock) {
 
 }  // namespace
 
-void buildTimeTrialScene(Engine& e) {
+Game_Manger& buildArenaScene(Engine& e, const char* backdrop, const std::function<void(Engine&, Text&)>& endPanel) {
     registerMainRunTemplates(e);
     // The cross-scene record comes with every scene that can be entered directly.
     e.create("Scane_Mess").add<Scane_Mess>();
@@ -162,7 +163,7 @@ void buildTimeTrialScene(Engine& e) {
     e.create("Time_manger").add<Time_manger>();
     e.create("Total").add<Total>();
 
-    SceneObject& slots = buildPit(e);
+    SceneObject& slots = buildPit(e, backdrop);
     buildEnemyPointGroups(e);
     buildDamageCanvas(e);
     RunHero hero = buildRunHero(e);
@@ -176,11 +177,10 @@ void buildTimeTrialScene(Engine& e) {
     }
     SceneObject& canvas = *e.find("Canvas");
     Timer& timer = buildClock(e, canvas);
-    buildSummary(e, *timer.text_timeSpend);
+    endPanel(e, *timer.text_timeSpend);
 
     auto& run = e.create("Game_Manger").add<Game_Manger>();
-    run.Is_Model1 = true;  // an empty hand to start, few drops, and the fall ends in the summary
-    run.Is_DiXiaShi = false;
+    run.Is_Model1 = true;  // few drops, and the fall ends in the mode's own panel
     run.Player = hero.object;
     run.Player_scritp = hero.player;
     run.Player_TimeLine = hero.object->get<Clock>();
@@ -195,6 +195,13 @@ void buildTimeTrialScene(Engine& e) {
     auto& spawner = e.create("Model_Craet_Map").add<Model_Craet_Map>();
     spawner.Posfu = &slots;
     spawner.Emenys.assign(kTimeTrialKinds.begin(), kTimeTrialKinds.end());
+    return run;
+}
+
+void buildTimeTrialScene(Engine& e) {
+    Game_Manger& run =
+        buildArenaScene(e, "backdrop/time_trial", [](Engine& engine, Text& clock) { buildSummary(engine, clock); });
+    run.Is_DiXiaShi = false;  // an empty hand to start, and the fall ends in the summary
 }
 
 }  // namespace ladderfall

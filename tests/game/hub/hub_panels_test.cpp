@@ -66,19 +66,18 @@ TEST(Book_View, TheBookshelfOpensTheBookWhosePagesTurnWithinItsCovers) {
     EXPECT_TRUE(hub.shown("Att"));
 }
 
-// A place whose panel another system brings opens a panel that says so, and closes.
-TEST(ComingPanel, TheCellarDoorSaysOnScreenThatItIsComing) {
-    Hub hub([](Save& save) { save.save_DiXiashi_Key(1); });
-    hub.walkTo("地下室");
-    hub.interact();
+// A control whose panel is still to come opens a panel that says so, and closes.
+TEST(ComingPanel, TheScreenScaleButtonSaysOnScreenThatItIsComing) {
+    Hub hub;
     hub.h.seconds(0.5);
-    ASSERT_TRUE(hub.shown("DiXiaShi_Panel"));
-    ComingPanel& panel = *hub.object("DiXiaShi_Panel").get<ComingPanel>();
-    EXPECT_EQ(panel.note->text, "「地下室模式」即将开放，敬请期待");
+    hub.object("平板适配_Scale_button").get<engine::Button>()->press();
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub.shown("Suofang_Panel"));
+    ComingPanel& panel = *hub.object("Suofang_Panel").get<ComingPanel>();
+    EXPECT_EQ(panel.note->text, "「界面缩放」即将开放，敬请期待");
     EXPECT_GT(panel.transform().localScale().x, 0.5f);
     panel.close->press();
-    EXPECT_FALSE(hub.shown("DiXiaShi_Panel"));
-    EXPECT_TRUE(hub.shown("Att"));
+    EXPECT_FALSE(hub.shown("Suofang_Panel"));
 }
 
 }  // namespace
