@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -187,6 +188,7 @@ private:
         placement_ = placement;
         shownAt_ = now;
         watched_ = false;
+        texts_ = texts();
         Engine& e = engine();
         e.build([&] {
             SceneObject& root = e.create(kAdvertObject, &object());
@@ -197,17 +199,17 @@ private:
                 widget("RewardedVideoPanel", root, {0, 0}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight})
                     .add<Image>();
             panel.color = Color{0.09f, 0.3f, 0.42f, 1};
-            label(widget("RewardedVideoTitle", root, {0, 260}, {1400, 140}), "Rewarded video", 80);
+            label(widget("RewardedVideoTitle", root, {0, 260}, {1400, 140}), texts_.title, 80);
             countdown_ = &label(widget(kCountdownText, root, {0, 60}, {1000, 100}), countdownText(advertSeconds()), 56);
-            button(root, kClickButton, {0, -240}, {460, 120}, "Learn more", Color{0.95f, 0.7f, 0.2f, 1}, [](Driver& d) {
+            button(root, kClickButton, {0, -240}, {460, 120}, texts_.learnMore, Color{0.95f, 0.7f, 0.2f, 1}, [](Driver& d) {
                 if (!d.placement_.empty())
                     d.notify([placement = d.placement_](RewardedVideoListener& l) { l.onAdClicked(placement); });
             });
-            skip_ = &button(root, kSkipButton, {790, 450}, {260, 100}, "Skip", Color{0.3f, 0.3f, 0.3f, 0.85f},
+            skip_ = &button(root, kSkipButton, {790, 450}, {260, 100}, texts_.skip, Color{0.3f, 0.3f, 0.3f, 0.85f},
                             [](Driver& d) { d.close(false); })
                          .object();
             close_ =
-                &button(root, kCloseButton, {790, 450}, {260, 100}, "Close", Color{0.2f, 0.6f, 0.3f, 1}, [](Driver& d) {
+                &button(root, kCloseButton, {790, 450}, {260, 100}, texts_.close, Color{0.2f, 0.6f, 0.3f, 1}, [](Driver& d) {
                      d.close(d.watched_);
                  }).object();
             close_->setActive(false);
@@ -221,7 +223,7 @@ private:
     void play(double now) {
         const double left = advertSeconds() - (now - shownAt_);
         if (Text* t = countdown_.get())
-            t->text = watched_ || left <= kTimeEpsilon ? "Reward earned" : countdownText(left);
+            t->text = watched_ || left <= kTimeEpsilon ? texts_.rewardEarned : countdownText(left);
         if (watched_ || left > kTimeEpsilon) return;
         watched_ = true;
         if (SceneObject* s = skip_.get()) s->setActive(false);
@@ -263,8 +265,16 @@ private:
         return core_->config.advertSeconds;
     }
 
-    static std::string countdownText(double secondsLeft) {
-        return "Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft - kTimeEpsilon))) + " s";
+    Texts texts() const {
+        const std::lock_guard lock(core_->mutex);
+        return core_->config.texts;
+    }
+
+    std::string countdownText(double secondsLeft) const {
+        const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft - kTimeEpsilon)));
+        std::string text = texts_.countdown;
+        if (const std::size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, seconds);
+        return text;
     }
 
     SceneObject& widget(const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
@@ -283,7 +293,7 @@ private:
         return t;
     }
 
-    Button& button(SceneObject& root, const char* name, Vec2 centre, Vec2 size, const char* text, Color color,
+    Button& button(SceneObject& root, const char* name, Vec2 centre, Vec2 size, const std::string& text, Color color,
                    void (*onPress)(Driver&)) {
         SceneObject& o = widget(name, root, centre, size);
         Image& face = o.add<Image>();
@@ -301,6 +311,7 @@ private:
     std::string placement_;  // the advert on screen, empty when none
     double shownAt_ = 0;
     bool watched_ = false;
+    Texts texts_;  // as of the advert going on screen
     Ref<SceneObject> advert_;
     Ref<Text> countdown_;
     Ref<SceneObject> skip_;

@@ -14,6 +14,8 @@
 //   "RewardedVideoLearnMore"  a Button: reports a click on the advert
 //   "RewardedVideoCountdown"  a Text: the seconds left before the reward
 //
+// The words on it come from the config's texts (Chinese unless the game passes others).
+//
 // A bot finds the buttons by name (Engine::find) and presses them (Button::press), or taps
 // them. A watched advert reports play started, play ended, reward and closed (rewarded);
 // a skipped one play started and closed (not rewarded).
@@ -51,10 +53,22 @@ public:
         PlayFailure,  ///< loads succeed; showing fails
     };
 
+    /// The words the advert shows. A game passes its own in its players' language; the
+    /// defaults are Chinese.
+    struct Texts {
+        std::string title = "广告";
+        std::string countdown = "{} 秒后获得奖励";  ///< "{}" becomes the whole seconds left
+        std::string rewardEarned = "已获得奖励";
+        std::string skip = "跳过";
+        std::string learnMore = "了解更多";
+        std::string close = "关闭";
+    };
+
     struct Config {
         Behaviour behaviour = Behaviour::Fill;
         double loadDelaySeconds = 1.5;  ///< real seconds from a load to its outcome (fill and no fill)
         double advertSeconds = 5;       ///< real seconds an advert plays before the reward is earned
+        Texts texts = {};
     };
 
     // The codes the callbacks carry with their message.

@@ -90,9 +90,10 @@ struct AdvertScene {
         SceneObject* o = h.find(name);
         return o ? o->get<Button>() : nullptr;
     }
-    std::string countdown() const {
-        SceneObject* o = h.find(DesktopRewardedVideo::kCountdownText);
-        return o ? o->get<Text>()->text : "";
+    std::string countdown() const { return text(DesktopRewardedVideo::kCountdownText); }
+    std::string text(const std::string& name) const {
+        SceneObject* o = h.find(name);
+        return o && o->get<Text>() ? o->get<Text>()->text : "";
     }
     /// Loads, waits out the delay and puts the advert on screen; forgets what was heard.
     void loadAndShow() {
@@ -181,14 +182,14 @@ TEST(DesktopRewardedVideo, AWatchedAdvertEarnsItsRewardWhileTheGameIsStopped) {
     ASSERT_NE(advert, nullptr);
     EXPECT_EQ(advert->get<Canvas>()->sortingOrder, DesktopRewardedVideo::kSortingOrder);
     EXPECT_EQ(s.heard->lines(), Lines{"play started " + kPlacement});
-    EXPECT_EQ(s.countdown(), "Reward in 3 s");
+    EXPECT_EQ(s.countdown(), "3 秒后获得奖励");
     EXPECT_NE(s.button(DesktopRewardedVideo::kSkipButton), nullptr);
     EXPECT_EQ(s.button(DesktopRewardedVideo::kCloseButton), nullptr) << "no close button before the end";
 
     s.h.seconds(1.5);
-    EXPECT_EQ(s.countdown(), "Reward in 2 s");
+    EXPECT_EQ(s.countdown(), "2 秒后获得奖励");
     s.h.seconds(1.5);
-    EXPECT_EQ(s.countdown(), "Reward earned");
+    EXPECT_EQ(s.countdown(), "已获得奖励");
     EXPECT_EQ(s.button(DesktopRewardedVideo::kSkipButton), nullptr);
     ASSERT_NE(s.button(DesktopRewardedVideo::kCloseButton), nullptr);
     s.button(DesktopRewardedVideo::kClickButton)->press();
@@ -199,6 +200,31 @@ TEST(DesktopRewardedVideo, AWatchedAdvertEarnsItsRewardWhileTheGameIsStopped) {
     EXPECT_EQ(s.h.find(DesktopRewardedVideo::kAdvertObject), nullptr);
     EXPECT_FALSE(s.ads->showing());
     EXPECT_FALSE(s.ads->isReady(kPlacement));
+}
+
+TEST(DesktopRewardedVideo, TheAdvertSpeaksChineseUnlessTheGamePassesItsOwnWords) {
+    AdvertScene s;
+    s.loadAndShow();
+    EXPECT_EQ(s.text("RewardedVideoTitle"), "广告");
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kSkipButton) + "Label"), "跳过");
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kClickButton) + "Label"), "了解更多");
+    s.h.seconds(3.05);
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kCloseButton) + "Label"), "关闭");
+    s.button(DesktopRewardedVideo::kCloseButton)->press();
+    s.h.frames(1);
+
+    // The words are read when an advert goes on screen: a new config changes the next one.
+    DesktopRewardedVideo::Config config = behaving(Behaviour::Fill);
+    config.texts = {"Werbung", "Noch {} s", "Belohnt", "Weiter", "Mehr", "Fertig"};
+    s.ads->setConfig(config);
+    s.loadAndShow();
+    EXPECT_EQ(s.text("RewardedVideoTitle"), "Werbung");
+    EXPECT_EQ(s.countdown(), "Noch 3 s");
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kSkipButton) + "Label"), "Weiter");
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kClickButton) + "Label"), "Mehr");
+    s.h.seconds(3.05);
+    EXPECT_EQ(s.countdown(), "Belohnt");
+    EXPECT_EQ(s.text(std::string(DesktopRewardedVideo::kCloseButton) + "Label"), "Fertig");
 }
 
 TEST(DesktopRewardedVideo, SkippingCoversTheGameAndForfeitsTheReward) {
