@@ -245,6 +245,24 @@ TEST(Dialogue, TheConfessionClosesByItsOwnButtonOrBackspace) {
     }
 }
 
+TEST(Dialogue, OnlyTheKnightsTalkShowsTheCardPackShop) {
+    Talk t;
+    // The knight first, so the kitten's talk comes after a talk that showed the shop.
+    Player_main_Ctiy::CBqs = true;
+    t.interact();
+    t.h.seconds(0.6);
+    EXPECT_TRUE(t.take().Buy_card->object().activeSelf());
+    t.take().Close_This();
+    Player_main_Ctiy::CBqs = false;
+    t.h.seconds(1.1);
+    Player_main_Ctiy::Xiaomiaomiao = true;
+    t.interact();
+    t.h.seconds(0.6);
+    EXPECT_EQ(t.take().Name->text, "小喵喵");
+    EXPECT_FALSE(t.take().Buy_card->object().activeSelf());
+    EXPECT_FALSE(t.take().ltch->object().activeSelf());
+}
+
 TEST(Dialogue, ASecondPatWhileTheKittenMeowsShowsNoNewMeow) {
     Talk t;
     t.e.random().queueInt(0);  // "喵喵喵"
