@@ -27,9 +27,13 @@ std::vector<Canvas*> Canvas::sorted(Engine& engine) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : engine.findObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled()) canvases.push_back(c);
-    // findObjectsOfType keeps creation order, which breaks ties.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // World-space canvases belong to the room (names, labels, bubbles), so all of them lie under
+    // every screen canvas whatever their sorting orders; findObjectsOfType keeps creation order,
+    // which breaks ties.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->worldSpace != b->worldSpace) return a->worldSpace;
+        return a->sortingOrder < b->sortingOrder;
+    });
     return canvases;
 }
 

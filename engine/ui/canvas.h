@@ -24,15 +24,16 @@ public:
     static constexpr float kReferenceWidth = 1920;
     static constexpr float kReferenceHeight = 1080;
 
-    /// Higher draws later and takes pointers first; ties keep creation order.
+    /// Higher draws later and takes pointers first; ties keep creation order. It orders
+    /// world-space canvases among themselves and screen canvases among themselves.
     int sortingOrder = 0;
     /// A world-space canvas lays its widgets out in the world rather than on the screen: its
     /// own transform places and scales it like any object's, and the main camera carries it
     /// to the screen, so bars, labels and numbers follow what they belong to. Drawn with the
-    /// interface, over the sprites.
+    /// interface, over the sprites but under every screen canvas, so open panels cover it.
     bool worldSpace = false;
 
-    /// The active, enabled canvases from the bottom one to the top one.
+    /// The active, enabled canvases from the bottom one to the top one: world-space ones first.
     static std::vector<Canvas*> sorted(Engine& engine);
     /// This canvas's active, enabled graphics in the order they are drawn (parents before
     /// children, earlier siblings first). A canvas below this one draws its own subtree.

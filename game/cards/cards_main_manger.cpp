@@ -32,7 +32,9 @@ void Cards_Main_manger::onStart() {
         std::optional<std::string> name = save->load_Data_Name();
         if (name) {
             if (record) record->Name = *name;
-        } else if (Creat_Name) {
+        } else if (Creat_Name && !Name_Asked) {
+            // Asked once a session: a player who chose to walk on is not nagged on every return.
+            Name_Asked = true;
             Creat_Name->setActive(true);
         }
     }

@@ -22,6 +22,7 @@ class Cards_Static;
 class Cards_Main_manger : public engine::Component {
 public:
     inline static Cards_Main_manger* Instance = nullptr;
+    inline static bool Name_Asked = false;  ///< the name prompt has shown in this session
 
     std::vector<Cards_Type> Cards_list;                   ///< the collection as loaded
     std::vector<std::optional<Card_Mess>> Card_All_Mess;  ///< one record per entry, same order

@@ -71,6 +71,9 @@ void Take::Set_Take(engine::SpriteRef image, const std::string& Names) {
         showButton(Buy_card, false);
         showButton(ltch, true);
     } else if (has("小喵喵")) {
+        // The shop and the confession belong to the knight's and the priest's talks.
+        showButton(Buy_card, false);
+        showButton(ltch, false);
         show(shoeTake_s[0], false);
         show(shoeTake_s[1], false);
         show(shoeTake_s[2], false);

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/debug_log.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/key_shortcut.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 
@@ -33,6 +34,10 @@ void TotalPanel::onStart() {
     getData();
     zhanshi();
     instance = this;
+    if (shouxia) {
+        shouxia->onClick.addListener([this] { closeTotalPanel(); });
+        engine::addKeyShortcut(*shouxia, {engine::Key::Backspace});
+    }
 }
 
 void TotalPanel::onDestroy() {
@@ -49,7 +54,7 @@ void TotalPanel::getData() {
 
 void TotalPanel::zhanshi() {
     chenghao = std::string(titleFor(MaxCheng));
-    if (zero) zero->text = "亲爱的[" + name + "]骑士";
+    if (zero) zero->text = "亲爱的[" + (name.empty() ? std::string(kDefaultName) : name) + "]骑士";
     if (one) one->text = "- 你最高挑战到：" + integerText(MaxCheng) + "层";
     if (two) two->text = "- 你已经英勇的击杀了" + integerText(jsEmenyCount) + "只怪物";
     if (three) three->text = "- 授予你[" + chenghao + "]称号";

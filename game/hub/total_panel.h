@@ -1,7 +1,8 @@
 #pragma once
 // The priest's records panel in the hub: greets the player by name, shows the best floor
 // and the kill record, and awards a title by the best floor. The records are read once,
-// when the hub starts; the priest's dialogue opens the panel and closes it.
+// when the hub starts; the priest's dialogue opens the panel, and its own close button
+// (Backspace on the desktop) or the dialogue's close-everything closes it.
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ public:
     int jsEmenyCount = 0;                             ///< most kills in one run
     std::string name;                                 ///< the player's name; empty before he has one
     std::string chenghao;                             ///< the title awarded
-    engine::Ref<engine::Button> shouxia;              ///< nothing is bound to it: the dialogue closes the panel
+    engine::Ref<engine::Button> shouxia;              ///< the close button
+
+    /// How the panel greets a player who has not named his knight yet.
+    static constexpr std::string_view kDefaultName = "冒险者";
 
     void onStart() override;
     void onDestroy() override;

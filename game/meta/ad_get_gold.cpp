@@ -44,6 +44,8 @@ void AD_Get_Gold::Watch() {
 void AD_Get_Gold::RewardGranted() {
     if (engine::RewardedVideo* ads = engine().rewardedVideo()) ads->load(placement());
     const int paid = NowGold;
+    // Paid: "金币不足" or a waiting message from before no longer holds.
+    if (Test_Mess) Test_Mess->text.clear();
     if (Save::Instance) Save::Instance->Save_Data_AdDay();
     Updata_Time();
     if (Game_Manger::game_Manger) Game_Manger::game_Manger->Add_Gold(paid);

@@ -288,12 +288,13 @@ SceneObject& buildNamePrompt(Engine& e, SceneObject& canvas) {
     // A save without a name asks for one at the top of the hall: "起名" opens the naming
     // panel (which then starts the lesson), "以后再说" lets the player walk on first.
     SceneObject& naming = buildNamingPanel(e, canvas);
-    SceneObject& root = uiObject(e, "Creat_Name", canvas, {0, 430}, {1, 1});
-    SceneObject& inner = uiObject(e, "Creat_Name_content", root, {0, 0}, {1100, 110});
-    uiImage(e, "back", inner, {0, 0}, {1100, 110}, "ui/panel", true);
-    inkText(e, "note", inner, {-200, 0}, {640, 80}, "为你的骑士起个名字吧", 38);
-    Button& name = uiLabelButton(e, "name", inner, {250, 0}, {180, 80}, "起名", 34);
-    Button& later = uiLabelButton(e, "later", inner, {445, 0}, {190, 80}, "以后再说", 34);
+    // Between the gold on the left (to x -650) and the corner buttons on the right (from 479).
+    SceneObject& root = uiObject(e, "Creat_Name", canvas, {-20, 430}, {1, 1});
+    SceneObject& inner = uiObject(e, "Creat_Name_content", root, {0, 0}, {940, 110});
+    uiImage(e, "back", inner, {0, 0}, {940, 110}, "ui/panel", true);
+    inkText(e, "note", inner, {-190, 0}, {540, 80}, "为你的骑士起个名字吧", 38);
+    Button& name = uiLabelButton(e, "name", inner, {165, 0}, {180, 80}, "起名", 34);
+    Button& later = uiLabelButton(e, "later", inner, {365, 0}, {190, 80}, "以后再说", 34);
     name.onClick.addListener([banner = Ref<SceneObject>(&root), panel = Ref<SceneObject>(&naming)] {
         if (banner) banner->setActive(false);
         if (panel) panel->setActive(true);

@@ -579,10 +579,13 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject* records = nullptr;
     SceneObject& totalPanel = scaledPanel(e, "Total", canvas, {0, 180}, {900, 480}, {1.38f, 1.36f, 1}, records);
     auto& total = totalPanel.add<TotalPanel>();
-    total.zero = &uiText(e, "zero", *records, {0, 150}, {840, 80}, "", 46);
-    total.one = &uiText(e, "one", *records, {0, 50}, {840, 70}, "", 40, TextAlignment::MiddleLeft);
-    total.two = &uiText(e, "two", *records, {0, -40}, {840, 70}, "", 40, TextAlignment::MiddleLeft);
-    total.three = &uiText(e, "three", *records, {0, -130}, {840, 70}, "", 40, TextAlignment::MiddleLeft);
+    // The lines keep inside the parchment, whose frame is some 75 points wide.
+    total.zero = &uiText(e, "zero", *records, {0, 130}, {700, 70}, "", 46);
+    total.one = &uiText(e, "one", *records, {0, 60}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    total.two = &uiText(e, "two", *records, {0, -5}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    total.three = &uiText(e, "three", *records, {0, -70}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    // At the foot, clear of the naming banner along the top of the hall.
+    total.shouxia = &labelledButton(e, "shouxia", *records, {0, -160}, {170, 64}, "关闭", 32);
     take.Total_Panel = &totalPanel;
 
     // The notice board.

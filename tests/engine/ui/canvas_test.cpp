@@ -93,6 +93,51 @@ TEST(Canvas, AWorldSpaceCanvasFollowsItsObjectAndTheCamera) {
     expectNear(rect.canvasPosition(), {0, 45});
 }
 
+TEST(Canvas, EveryWorldSpaceCanvasDrawsUnderEveryScreenCanvas) {
+    // A name over a figure must stay under an open panel whatever order either canvas asks for.
+    struct Case {
+        const char* name;
+        int worldOrder, screenOrder;
+    };
+    const Case cases[] = {
+        {"world below by order", -10, 0},
+        {"world above by order", 6, 0},
+        {"screen canvas with a negative order", -10, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        SceneObject& panels = engine.create("Panels");
+        panels.add<Canvas>().sortingOrder = c.screenOrder;
+        Image& panel = engine.create("Panel", &panels).add<Image>();
+        SceneObject& labels = engine.create("Labels");
+        auto& world = labels.add<Canvas>();
+        world.worldSpace = true;
+        world.sortingOrder = c.worldOrder;
+        Image& label = engine.create("Label", &labels).add<Image>();
+        const std::vector<Graphic*> order = Canvas::graphicsInDrawOrder(engine);
+        ASSERT_EQ(order.size(), 2u);
+        EXPECT_EQ(order[0], &label);
+        EXPECT_EQ(order[1], &panel);
+    }
+}
+
+TEST(Canvas, WorldSpaceCanvasesKeepTheirOrderAmongThemselves) {
+    Engine engine;
+    SceneObject& bubbles = engine.create("Bubbles");
+    auto& upper = bubbles.add<Canvas>();
+    upper.worldSpace = true;
+    upper.sortingOrder = 6;
+    SceneObject& names = engine.create("Names");
+    auto& lower = names.add<Canvas>();
+    lower.worldSpace = true;
+    lower.sortingOrder = 5;
+    const std::vector<Canvas*> order = Canvas::sorted(engine);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], &lower);
+    EXPECT_EQ(order[1], &upper);
+}
+
 TEST(Canvas, APressInTheBarsHitsNothing) {
     UiScene s;
     s.engine.setScreenSize(1000, 1000);

@@ -23,6 +23,7 @@
 #include "game/hub/coming_panel.h"
 #include "game/hub/take.h"
 #include "game/hub/take_story.h"
+#include "game/hub/view_manger.h"
 #include "game/persistence/new_save.h"
 #include "game/run/scane_mess.h"
 #include "tests/game/hub/hub_scene.h"
@@ -325,6 +326,33 @@ TEST(Collection, APlayerWithoutANameIsAskedForOneAndMayWalkOnFirst) {
     EXPECT_FALSE(fresh.shown("Creat_Name"));
     EXPECT_TRUE(fresh.shown("Att"));
     EXPECT_FALSE(fresh.shown("New_Save"));
+}
+
+TEST(Collection, TheNamePromptAsksOnceASessionAndCoversNoButton) {
+    Collection fresh([](Save&) {});
+    ASSERT_TRUE(fresh.shown("Creat_Name"));
+    // The banner keeps clear of the gold and of every corner button.
+    const auto box = [](engine::SceneObject& o) { return engine::RectTransform::of(o).canvasCorners(); };
+    const auto banner = box(fresh.object("Creat_Name_content"));
+    View_manger& view = *View_manger::Instace;
+    std::vector<engine::SceneObject*> others{view.All_Views[3].get()};
+    for (engine::SceneObject* b : view.All_Views[7]->children())
+        if (b->get<engine::Button>()) others.push_back(b);
+    ASSERT_EQ(others.size(), 5u);  // the gold, music, joystick, scale and fold buttons
+    for (engine::SceneObject* o : others) {
+        const auto other = box(*o);
+        const bool apart = other[2].x <= banner[0].x || other[0].x >= banner[2].x || other[2].y <= banner[0].y ||
+                           other[0].y >= banner[2].y;
+        EXPECT_TRUE(apart) << o->name();
+    }
+    fresh.h.seconds(0.4);
+    fresh.tap(fresh.object("later"));
+    EXPECT_FALSE(fresh.shown("Creat_Name"));
+    // Back in the hall from a run, still nameless: the player is not asked again.
+    fresh.h.load(0);
+    fresh.h.frames(3);
+    EXPECT_NE(fresh.h.find("Att"), nullptr);
+    EXPECT_FALSE(fresh.shown("Creat_Name"));
 }
 
 TEST(Collection, TheNamePromptOpensTheNamingPanel) {

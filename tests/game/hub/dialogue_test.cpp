@@ -223,6 +223,46 @@ TEST(Dialogue, ThePriestsConfessionShowsTheSavedRecords) {
     EXPECT_EQ(records.three->text, "- 授予你[锋芒毕露]称号");
 }
 
+TEST(Dialogue, TheConfessionClosesByItsOwnButtonOrBackspace) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Backspace" : "the button");
+        Talk t;  // nobody has named his knight yet
+        Player_main_Ctiy::mushi = true;
+        t.interact();
+        t.h.seconds(0.6);
+        t.take().ltch->press();
+        t.h.seconds(0.85);
+        const TotalPanel& records = *TotalPanel::instance;
+        EXPECT_EQ(records.zero->text, "亲爱的[冒险者]骑士");
+        ASSERT_TRUE(records.shouxia);
+        EXPECT_EQ(records.shouxia->object().child(0)->get<engine::Text>()->text, "关闭");
+        if (byKey)
+            t.h.press(engine::Key::Backspace);
+        else
+            records.shouxia->press();
+        t.h.seconds(0.55);
+        EXPECT_NEAR(records.transform().localScale().x, 0, 1e-3f);
+    }
+}
+
+TEST(Dialogue, OnlyTheKnightsTalkShowsTheCardPackShop) {
+    Talk t;
+    // The knight first, so the kitten's talk comes after a talk that showed the shop.
+    Player_main_Ctiy::CBqs = true;
+    t.interact();
+    t.h.seconds(0.6);
+    EXPECT_TRUE(t.take().Buy_card->object().activeSelf());
+    t.take().Close_This();
+    Player_main_Ctiy::CBqs = false;
+    t.h.seconds(1.1);
+    Player_main_Ctiy::Xiaomiaomiao = true;
+    t.interact();
+    t.h.seconds(0.6);
+    EXPECT_EQ(t.take().Name->text, "小喵喵");
+    EXPECT_FALSE(t.take().Buy_card->object().activeSelf());
+    EXPECT_FALSE(t.take().ltch->object().activeSelf());
+}
+
 TEST(Dialogue, ASecondPatWhileTheKittenMeowsShowsNoNewMeow) {
     Talk t;
     t.e.random().queueInt(0);  // "喵喵喵"

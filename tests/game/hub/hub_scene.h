@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/headless/harness.h"
 #include "engine/services/silent_audio.h"
+#include "game/cards/cards_main_manger.h"
 #include "game/enemies/baoxiang.h"
 #include "game/hub/figure.h"
 #include "game/hub/music_ctrl.h"
@@ -30,6 +31,7 @@ inline void resetHubStatics() {
     Music_Ctrl::Mute = false;
     Baoxiang::startKey = false;
     Game_Manger::FixJoy = true;
+    Cards_Main_manger::Name_Asked = false;
 }
 
 struct Hub {

@@ -60,10 +60,10 @@ TEST(TotalPanel, GreetsThePlayerWithHisRecordsOnItsFirstFrame) {
     EXPECT_EQ(r.panel->chenghao, "英勇骑士");
 }
 
-TEST(TotalPanel, AFreshInstallationIsGreetedWithEmptyBrackets) {
+TEST(TotalPanel, AFreshInstallationIsGreetedAsAnAdventurer) {
     Records r;
     r.h.frames(1);
-    EXPECT_EQ(r.panel->zero->text, "亲爱的[]骑士");
+    EXPECT_EQ(r.panel->zero->text, "亲爱的[冒险者]骑士");
     EXPECT_EQ(r.panel->one->text, "- 你最高挑战到：0层");
     EXPECT_EQ(r.panel->two->text, "- 你已经英勇的击杀了0只怪物");
     EXPECT_EQ(r.panel->three->text, "- 授予你[初入城堡]称号");

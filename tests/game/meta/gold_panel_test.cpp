@@ -100,6 +100,7 @@ TEST(AD_Get_Gold, TheDaysFirstAdvertPays150TheNext50AndANewDay150Again) {
         g.hub.h.frames(2);
         g.watchAdvert();
         EXPECT_EQ(g.gold(), s.goldAfter) << s.day;
+        EXPECT_EQ(panel(g).tipText->text, "") << "the short-gold line goes once gold is paid";
         EXPECT_EQ(g.goldOnDisk(), s.goldAfter) << s.day;
         EXPECT_EQ(Save::Instance->load_Data_ADTime(), s.day);
     }
