@@ -175,6 +175,8 @@ void Game_Manger::Game_Change_Scance() {
 void Game_Manger::End_Game() {
     if (Die_End) return;  // the run has already ended; a second end would run the panel twice
     Die_End = true;
+    // The hand and any card in the hero's fingers make way for the end panel.
+    if (Card_Manger* hand = Card_Manger::Instance) hand->Put_Away();
     if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::End_UI);
     // A dead hero's run cannot be parked; a failure in hiding the button never stops the end.
     try {

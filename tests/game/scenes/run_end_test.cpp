@@ -49,4 +49,38 @@ TEST_F(RunEnd, ABlowBiggerThanTheHealthLeftStopsItAndTheHeartCounterAtZero) {
     EXPECT_TRUE(Game_Manger::game_Manger->Die_End);
 }
 
+TEST_F(RunEnd, TheRolledOutHandAndACardInTheFingersGoBackWhenTheRunEnds) {
+    Card_Manger* hand = Card_Manger::Instance;
+    ASSERT_NE(hand, nullptr);
+    ASSERT_EQ(hand->Cards.size(), 3u);
+    hand->Card_rool_out->press();
+    h.seconds(1.5);
+    ASSERT_TRUE(hand->Now_Roll_Out);
+
+    engine::Engine& e = h.engine();
+    engine::SceneObject& held = *hand->Cards[0];
+    const engine::Vec2 from = engine::Canvas::canvasToScreen(e, engine::RectTransform::of(held).canvasPosition());
+    const engine::Vec2 to = from + engine::Vec2{-300, 200};
+    e.input().pointerDown(3, from);
+    h.frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        e.input().pointerMove(3, from + (to - from) * (static_cast<float>(i) / 6));
+        h.frames(1);
+    }
+
+    Game_Manger::game_Manger->End_Game();
+    h.frames(2);
+    EXPECT_FALSE(hand->Now_Roll_Out);
+    // Every card is back at the rolled-in edge, the held one included.
+    for (const auto& card : hand->Cards) EXPECT_GT(card->transform().localPosition().x, 700.0f);
+    // Letting go over the world afterwards plays nothing, and the toggle cannot fan the hand again.
+    e.input().pointerMove(3, to);
+    e.input().pointerUp(3, to);
+    h.seconds(0.5);
+    EXPECT_EQ(hand->Cards.size(), 3u);
+    hand->Roll_Button();
+    h.seconds(1);
+    EXPECT_FALSE(hand->Now_Roll_Out);
+}
+
 }  // namespace
