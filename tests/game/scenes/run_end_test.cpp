@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cards/card_manger.h"
+#include "game/cards/draw_card_manger.h"
 #include "game/hub/view_manger.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
@@ -81,6 +82,25 @@ TEST_F(RunEnd, TheRolledOutHandAndACardInTheFingersGoBackWhenTheRunEnds) {
     hand->Roll_Button();
     h.seconds(1);
     EXPECT_FALSE(hand->Now_Roll_Out);
+}
+
+
+TEST_F(RunEnd, TheEndPanelSitsMidScreenShowsItsGoldAtOnceAndTheDrawnCardsFace) {
+    engine::Engine& e = h.engine();
+    Game_Manger::game_Manger->End_Game();
+    h.frames(2);
+    // The gold line has its number while the panel is still sliding in.
+    EXPECT_EQ(h.find("gold_text")->get<engine::Text>()->text, "+0");
+    h.seconds(6);  // in, the pointer's run, the flip
+    engine::SceneObject* panel = h.find("End_Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 at = engine::Canvas::canvasToScreen(e, engine::RectTransform::of(*panel).canvasPosition());
+    const engine::Vec2 middle = engine::Canvas::canvasToScreen(e, engine::RectTransform::of(*h.find("End_UI")).canvasPosition());
+    EXPECT_NEAR(at.x, middle.x, 1.0f);
+    // A first run's draw is always won: the small health potion, face up with its name.
+    EXPECT_EQ(h.find("ZZname")->get<engine::Text>()->text, "小血瓶");
+    ASSERT_NE(panel->get<Draw_card_Manger>(), nullptr);
+    EXPECT_FALSE(panel->get<Draw_card_Manger>()->Card->object().activeSelf());  // the back is put away, not left over the face
 }
 
 }  // namespace
