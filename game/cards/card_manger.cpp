@@ -408,7 +408,19 @@ void Card_Manger::CanRo(bool iss) {
     }
 }
 
+void Card_Manger::Put_Away() {
+    for (const Ref<SceneObject>& card : Cards)
+        if (card)
+            if (DragUI* drag = card->get<DragUI>()) drag->dropBack();
+    if (Now_Roll_Out) Card_GO_Back_No_Anim(cardCount());
+    // The clocks stop with the end, so the roll-in's own finish may never come: the hand is in now.
+    Now_Roll_Out = false;
+    CanRo(false);
+}
+
 void Card_Manger::Roll_Button() {
+    // A dead hero's hand stays in until the revive.
+    if (Game_Manger::game_Manger && Game_Manger::game_Manger->Die_End) return;
     // The tutorial hears of every press first: before the second goblin falls it is the
     // opening of the hand, after it the closing.
     if (Is_Teatching && Teaching_Take::Instace) {

@@ -116,6 +116,9 @@ public:
     void Card_Root_out_Anim(int num);
     /// Turns every held card's drag handler on or off, with its drag glow (second child).
     void CanRo(bool iss);
+    /// The run has ended: a drag in progress is dropped back and the hand rolls in, out of
+    /// the end panel's way; the toggle stays shut until the hero is revived.
+    void Put_Away();
     /// The toggle button's press.
     void Roll_Button();
 

@@ -314,6 +314,12 @@ void DragUI::backToPlace(bool notice) {
 
 void DragUI::Find_TarGet() { backToPlace(true); }
 
+void DragUI::dropBack() {
+    if (!dragging_) return;
+    backToPlace(false);
+    if (Card_Manger* m = hand()) m->Show_Delet_Obj(false, false);
+}
+
 void DragUI::removeFromHand(bool re) {
     Card* c = card();
     Card_Manger* m = hand();

@@ -54,6 +54,8 @@ public:
     void onBeginDrag(const engine::PointerEventData& event) override;
     void onDrag(const engine::PointerEventData& event) override;
     void onEndDrag(const engine::PointerEventData& event) override;
+    /// A drag in progress is dropped: the card goes back to its place and the release is ignored.
+    void dropBack();
 
     /// Keeps a dragged card's centre inside the screen (every frame while a drag runs).
     void DragRangeLimit();

@@ -45,6 +45,11 @@ void setActive(const engine::Ref<engine::SceneObject>& object, bool on) {
 }
 
 /// The kind's picture: the hand's when the scene has one, else the catalogue's own.
+std::string nameOf(Card_Ctrl kind) {
+    const auto mess = Card_Catalogue::Get_Card_enum(kind, Card_Catalogue::defaultImages());
+    return mess ? mess->Cards_Name : std::string{};
+}
+
 engine::SpriteRef pictureOf(Card_Ctrl kind) {
     if (Card_Manger::Instance) {
         auto mess = Card_Manger::Instance->Get_Card_enum(kind);
@@ -117,13 +122,16 @@ void Draw_card_Manger::Draw_Reward() {
     e.log().write("取到的随机数是" + floatText(r));
 
     if (run && run->ZZcard) run->ZZcard->sprite = run->sprite;
+    if (Card_name) Card_name->text.clear();
     Clea_all();
+    Ready_Gold();
     setActive(run ? run->NewMax : nullptr, false);  // the mark belongs to this draw alone
 
     const int score = total ? total->Get_Scorce() : 0;
     const int pro = total ? total->Get_pro() : 0;
     if (firstRun) {
         if (run && run->ZZcard) run->ZZcard->sprite = pictureOf(kFirstRunCard);
+        if (Card_name) Card_name->text = nameOf(kFirstRunCard);
         // A potion the player already holds (bought in a pack before any run ended) is
         // not entered twice: the collection keeps one entry per kind.
         if (!owned(kFirstRunCard)) addToCollection(kFirstRunCard);
@@ -136,6 +144,7 @@ void Draw_card_Manger::Draw_Reward() {
             const Card_Ctrl kind = drawKind(run ? run->Now_Level : 1);
             e.log().write("抽到卡牌了   cardtype" + integerText(static_cast<int>(kind)));
             if (run && run->ZZcard) run->ZZcard->sprite = pictureOf(kind);
+            if (Card_name) Card_name->text = nameOf(kind);
             const int quality = Card_Catalogue::Get_Card_Quality(kind);
             if (owned(kind)) {
                 const int paid = duplicateGold(quality);
@@ -247,6 +256,10 @@ void Draw_card_Manger::Clea_all() {
     card_color = Nor_color;
 }
 
+void Draw_card_Manger::Ready_Gold() {
+    if (gold_text) gold_text->text = "+0";
+}
+
 void Draw_card_Manger::Set_Quall(int type) {
     engine::Color colour;
     switch (type) {
@@ -269,6 +282,7 @@ void Draw_card_Manger::Set_Quall(int type) {
 }
 
 void Draw_card_Manger::Set_Gold_Add(int num) {
+    if (gold_text) gold_text->text.clear();  // the won-card line takes the gold line's place
     if (!Ck_Add_Gold) return;
     Ck_Add_Gold->text = "金币+" + integerText(num);
     Ck_Add_Gold->color.a = 0;
@@ -345,6 +359,8 @@ void Draw_card_Manger::flipCard() {
 }
 
 void Draw_card_Manger::reveal() {
+    // Edge-on is not gone: the back is put away so the face it turned from is seen.
+    if (Card) Card->object().setActive(false);
     if (Set_Num && gold_text) engine::tweenText(*gold_text, "+" + integerText(set_N), 0.3f);
     if (isRe) {
         setActive(Repeat_Panel, true);
@@ -388,6 +404,7 @@ void Draw_card_Manger::HuifuMubu() {
     killTweens(object(), engine::TweenKind::Color);
     DoPro = false;
     if (Card) {
+        Card->object().setActive(true);
         engine::killTweens(Card->object(), engine::TweenKind::Rotate);
         engine::tweenRotate(Card->object(), {0, 0, 0}, 0.25f);
     }

@@ -57,6 +57,7 @@ public:
 
     // ---- the card
     engine::Ref<engine::Image> Card;           ///< the back, turned away first
+    engine::Ref<engine::Text> Card_name;       ///< the drawn card's name on its face
     engine::Ref<engine::SceneObject> ZZ_Card;  ///< the face's holder, turned half round to show it
     engine::MaterialRef cardMaterial;          ///< the face's own material: its shine and outline
 
@@ -95,6 +96,8 @@ public:
     static int duplicateGold(int quality);
 
     void Clea_all();
+    /// The gold line shows its number while the panel slides in: "+0" until the draw says more.
+    void Ready_Gold();
     /// 2 epic, 1 rare, 0 normal: the badge's label and colour; anything else changes nothing.
     void Set_Quall(int type);
     /// "金币+N", fading in.

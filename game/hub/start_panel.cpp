@@ -95,6 +95,7 @@ void Start_Panel::startRun() {
     if (Scane_Mess* record = Scane_Mess::Instate) {
         record->isLoad = false;
         record->Set_Can_List();
+        record->Use_Saved_Cards();
     }
     if (Guodu_Image) engine::tweenFade(*Guodu_Image, 1, 0.3f);
     start(loadRunLater());

@@ -1,5 +1,6 @@
 #include "game/player/player.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -138,7 +139,8 @@ void Player::Injurd(int Att) {
     if (Card_Manger* hand = Card_Manger::Instance; hand && hand->Cards_Now_Have_Devil()) hand->Cards_Reduce_Devil();
     Camera_Ctrl::ShakeFor(0.09f, 0.09f);
 
-    Heath -= Att;
+    // Health stops at 0: a blow bigger than what is left leaves the hero at 0, not below.
+    Heath = std::max(0, Heath - Att);
     if (View_manger::Instace) View_manger::Instace->SetHeatd(Heath);
 
     CanInjurd = false;

@@ -35,7 +35,7 @@ namespace {
 constexpr int kHubScene = 0;
 constexpr int kSecondMap = 4;
 constexpr int kBowWeapon = 5;       // the run tally's weapon kind of the bow
-constexpr float kEndPanelIn = 100;  // the end panel's local x once it has slid in
+constexpr float kEndPanelIn = 0;  // the end panel's local x once it has slid in: the screen's middle
 }  // namespace
 
 // The kinds' names in kind order; the catalogue keeps the one list.
@@ -175,6 +175,8 @@ void Game_Manger::Game_Change_Scance() {
 void Game_Manger::End_Game() {
     if (Die_End) return;  // the run has already ended; a second end would run the panel twice
     Die_End = true;
+    // The hand and any card in the hero's fingers make way for the end panel.
+    if (Card_Manger* hand = Card_Manger::Instance) hand->Put_Away();
     if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::End_UI);
     // A dead hero's run cannot be parked; a failure in hiding the button never stops the end.
     try {
@@ -185,7 +187,10 @@ void Game_Manger::End_Game() {
     }
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
     if (!End_Panel) return;
-    if (Draw_card_Manger* draw = End_Panel->get<Draw_card_Manger>()) draw->CheakAD();
+    if (Draw_card_Manger* draw = End_Panel->get<Draw_card_Manger>()) {
+        draw->CheakAD();
+        draw->Ready_Gold();
+    }
     // The draw runs once the panel is in; a panel gone by then (the scene left) draws nothing.
     engine::Ref<engine::SceneObject> panel = End_Panel;
     engine::killTweens(*End_Panel, engine::TweenKind::LocalMoveX);

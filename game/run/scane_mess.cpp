@@ -37,9 +37,7 @@ void Scane_Mess::onStart() {
         Model_Max_Time = save->load_Model_Max_time();
     }
     engine().keepAcrossLoads(object());
-    card1 = init_cards_save.card1;
-    card2 = init_cards_save.card2;
-    card3 = init_cards_save.card3;
+    Use_Saved_Cards();
     // A damaged collection file is set aside by the store and reads as a fresh
     // installation's collection, so the run always has a drop pool.
     if (save) card_type_list = save->load();
@@ -60,6 +58,12 @@ void Scane_Mess::Set_Can_List() {
     if (!card_type_list) return;
     for (const Cards_Type& c : *card_type_list)
         if (!c.locking) Can_card_list.push_back(c);
+}
+
+void Scane_Mess::Use_Saved_Cards() {
+    card1 = init_cards_save.card1;
+    card2 = init_cards_save.card2;
+    card3 = init_cards_save.card3;
 }
 
 void Scane_Mess::Set_Card_Type(int index, Card_Ctrl type) {

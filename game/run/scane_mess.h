@@ -36,6 +36,8 @@ public:
     void onDestroy() override;
 
     void Set_Can_List();
+    /// The coming run deals the saved start cards again (a practice run's own cards end with it).
+    void Use_Saved_Cards();
     /// Slots 1–3; other indexes do nothing.
     void Set_Card_Type(int index, Card_Ctrl type);
     /// Seals or unseals every owned entry of a kind and stores the list.

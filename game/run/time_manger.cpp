@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/debug_log.h"
 #include "game/persistence/value_text.h"
+#include "game/run/game_manger.h"
 
 namespace ladderfall {
 
@@ -60,6 +61,8 @@ void Time_manger::Time_Cold(bool on) {
 }
 
 void Time_manger::Time_Normal() {
+    // An ended run keeps its clocks stopped: the hand rolling in behind the end panel must not restart them.
+    if (Game_Manger::game_Manger && Game_Manger::game_Manger->Die_End) return;
     float world = 1;
     if (ShaLou) {
         engine().log().write("沙漏使用了" + floatText(Nor_mal_time));

@@ -34,6 +34,8 @@ void DirectRunStart::onStart() {
             record->card1 = (*startCards)[0];
             record->card2 = (*startCards)[1];
             record->card3 = (*startCards)[2];
+        } else {
+            record->Use_Saved_Cards();
         }
     }
     if (floor && Game_Manger::game_Manger) {

@@ -49,6 +49,8 @@ Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run
     face.add<Image>().sprite = artSprite("card/frame/normal");
     face.get<Image>()->raycastTarget = false;
     Image& picture = uiImage(e, "ZZcard", face, {0, 16}, {120, 120}, "card/back");
+    Text& cardName = uiText(e, "ZZname", face, {0, -90}, {170, 50}, "", 30);
+    cardName.color = kPanelInk;
     Image& cardBack = uiImage(e, "Card", panel, kCardAt, kCardSize, "card/back");
 
     // The quality badge under the card, and the duplicate notice above it.
@@ -109,6 +111,7 @@ Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run
     draw.Repeat_text = &repeatText;
     draw.Ck_Add_Gold = &wonGold;
     draw.Card = &cardBack;
+    draw.Card_name = &cardName;
     draw.ZZ_Card = &holder;
     draw.cardMaterial = std::make_shared<Material>();
     draw.Restart = &restart;

@@ -36,7 +36,7 @@ TEST(Draw_card_Manger, TheFirstRunAlwaysBringsTheSmallPotionHomeAndNoGold) {
     EXPECT_EQ(pictureShown(s), Card_Catalogue::pictureName(Add_Heath_Card));
     EXPECT_EQ(s.run->Get_Gold_Num(), 0);
     s.reveal();
-    EXPECT_EQ(s.draw->gold_text->text, "");
+    EXPECT_EQ(s.draw->gold_text->text, "+0");  // no gold: the line still shows its number
     EXPECT_EQ(s.draw->Ck_Add_Gold->text, "");
     EXPECT_TRUE(s.draw->Qua_image->object().activeSelf());
     EXPECT_EQ(s.draw->Card_quality->text, "普通");
@@ -77,7 +77,7 @@ TEST(Draw_card_Manger, TheCardIsWonWhenTheDrawFallsInsideTheProgress) {
             EXPECT_TRUE(s.owns(Att_Super));
             EXPECT_EQ(s.run->Get_Gold_Num(), gold / 2);
             EXPECT_EQ(s.draw->Ck_Add_Gold->text, "金币+" + integerText(gold / 2));
-            EXPECT_EQ(s.draw->gold_text->text, "");
+            EXPECT_EQ(s.draw->gold_text->text, "");  // the won-card line stands in its place
         } else {
             EXPECT_FALSE(s.owns(Att_Super));
             EXPECT_EQ(s.run->Get_Gold_Num(), gold);

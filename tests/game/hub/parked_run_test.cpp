@@ -62,9 +62,8 @@ void park(Hub& hub) {
 
 TEST(ParkedRun, ParkedFromThePauseAndTakenBackOnceWithHealthFloorCountersWeaponAndHand) {
     Hub hub;
-    Scane_Mess::Instate->card1 = Card_Ctrl::Speedup;
-    Scane_Mess::Instate->card2 = Card_Ctrl::Protect;
-    Scane_Mess::Instate->card3 = Card_Ctrl::Att_Card;
+    // The start cards as the hub's start-card panel keeps them.
+    Scane_Mess::Instate->init_cards_save = {Card_Ctrl::Speedup, Card_Ctrl::Protect, Card_Ctrl::Att_Card};
     startRun(hub);
     hub.h.frames(2);
     // The run as a player may leave it: floor 17, five health, 23 kills, 9 cards used, the

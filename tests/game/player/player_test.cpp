@@ -99,14 +99,14 @@ TEST_P(PlayerDeath, DeathEndsOnlyTheSceneOwnMode) {
     manager.Is_Model1 = GetParam().model1;
     manager.Is_DiXiaShi = GetParam().cellar;
     player.Injurd(5);
-    EXPECT_EQ(player.Heath, -2);
+    EXPECT_EQ(player.Heath, 0);  // health stops at 0
     EXPECT_EQ(manager.Die_End, GetParam().mainRunEnds);
 
     h.seconds(1);
     EXPECT_FALSE(player.CanInjurd) << "the dead stay unhurtable after the flash";
     player.doNoJury_Time_Low(false);  // a mode ending after death makes him hurtable again ...
     player.Injurd(1);
-    EXPECT_EQ(player.Heath, -2) << "... but a dead hero takes no more hits";
+    EXPECT_EQ(player.Heath, 0) << "... but a dead hero takes no more hits";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayerDeath,
