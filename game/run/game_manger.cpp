@@ -35,7 +35,7 @@ namespace {
 constexpr int kHubScene = 0;
 constexpr int kSecondMap = 4;
 constexpr int kBowWeapon = 5;       // the run tally's weapon kind of the bow
-constexpr float kEndPanelIn = 0;  // the end panel's local x once it has slid in: the screen's middle
+constexpr float kEndPanelIn = 100;  // the end panel's local x once it has slid in
 }  // namespace
 
 // The kinds' names in kind order; the catalogue keeps the one list.

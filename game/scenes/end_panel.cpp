@@ -36,8 +36,10 @@ void label(Engine& e, const std::string& name, SceneObject& panel, Vec2 at, cons
 }  // namespace
 
 Draw_card_Manger& buildEndPanel(Engine& e, SceneObject& parent, Game_Manger& run) {
-    // The panel catches the pointer, so nothing under it is touched while it is in.
-    Image& back = uiImage(e, "End_Panel", parent, {Draw_card_Manger::kPanelOut, 0}, kPanelSize, "ui/panel", true);
+    // The panel slides to local x 100; its track stands 100 to the left, so that is the
+    // middle of the screen. It catches the pointer, so nothing under it is touched while in.
+    SceneObject& track = uiObject(e, "End_Panel_track", parent, {-100, 0}, {1, 1});
+    Image& back = uiImage(e, "End_Panel", track, {Draw_card_Manger::kPanelOut, 0}, kPanelSize, "ui/panel", true);
     SceneObject& panel = back.object();
     auto& draw = panel.add<Draw_card_Manger>();
 

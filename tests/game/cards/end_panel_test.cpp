@@ -19,7 +19,7 @@ using end_test::EndScene;
 
 // The panel's places and sizes, as the end of a run has them.
 constexpr float kPanelOut = -1500;     // where it waits and where a revive slides it
-constexpr float kPanelIn = 0;          // where the death slides it: the middle of the screen
+constexpr float kPanelIn = 100;        // where the death slides it
 constexpr float kRestartX = -445;      // the pointer's start and where it wraps to
 constexpr float kPointerRestX = 0.3f;  // the pointer's width at rest
 
