@@ -101,17 +101,12 @@ void applyVolumes(engine::Audio& audio, const engine::Settings& settings) {
 
 /// Registers every scene and loads the chosen one (the hub castle unless --scene says).
 /// A main run started without the hub starts as a practice run would (with --floor and
-/// --start-cards, also when it is started from the hub's start panel). The bot plays the
-/// main run: with --autoplay and no --scene the game opens there.
+/// --start-cards, also when it is started from the hub's start panel). The bot starts where
+/// a player does, in the hub, unless --scene says.
 /// Returns an exit code for a bad choice, or 0.
 int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::registerScenes(engine);
-    int scene = line.scene.value_or(line.autoplay ? ladderfall::kMainRunScene : ladderfall::kHubScene);
-    if (line.autoplay && scene == ladderfall::kHubScene) {
-        // The bot does not walk the hub yet; it would stand there for ever.
-        std::cerr << "ladderfall: the autoplay bot plays the main run (scene 1); it does not walk the hub yet\n";
-        scene = ladderfall::kMainRunScene;
-    }
+    const int scene = line.scene.value_or(ladderfall::kHubScene);
     if (!engine.hasScene(scene)) return fail("there is no scene " + std::to_string(scene), 2);
     std::optional<std::array<ladderfall::Card_Ctrl, 3>> cards;
     if (!line.startCards.empty()) {
@@ -154,6 +149,7 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
         summary.deaths = run->Die_End || trialOver ? 1 : 0;
     }
     if (const auto* tally = ladderfall::Total::total) {
+        summary.runs = 1;  // the run on screen
         summary.kills = tally->Emeny_num;
         summary.cardsUsed = tally->Card_num;
     }
@@ -165,11 +161,13 @@ int runHeadless(engine::Engine& engine, const app::CommandLine& line, std::uint6
     summary.goldSpent = ladderfall::GoldLedger::spent();
     summary.goldEarned = ladderfall::GoldLedger::earned();
     if (const auto* bot = engine.findObjectOfType<ladderfall::AutoplayBot>()) {
-        // The bot plays on through restarts: its tally covers every run it played.
+        // The bot plays on through restarts and back through the hub: its tally covers
+        // every run it played.
+        summary.runs = bot->runs;
         summary.deaths = bot->deaths;
         summary.bestFloor = bot->bestFloor;
-        summary.kills += bot->earlierKills;
-        summary.cardsUsed += bot->earlierCards;
+        summary.kills = bot->totalKills();
+        summary.cardsUsed = bot->totalCards();
     }
     std::cout << app::toJsonLine(summary) << std::endl;
     return 0;

@@ -14,6 +14,7 @@ std::string toJsonLine(const RunSummary& s) {
     j["best_floor"] = std::max(s.bestFloor, s.floor);
     j["kills"] = s.kills;
     j["cards_used"] = s.cardsUsed;
+    j["runs"] = s.runs;
     j["deaths"] = s.deaths;
     j["bosses_beaten"] = s.bossesBeaten;
     j["encounters"] = s.encounters;

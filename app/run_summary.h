@@ -15,6 +15,8 @@ struct RunSummary {
     /// The highest floor of every run the autoplay bot played (the floor without it).
     int bestFloor = 0;
     int kills = 0;
+    /// Runs started (the one being played counts; the autoplay bot counts every one it began).
+    int runs = 0;
     int cardsUsed = 0;
     int deaths = 0;
     // The climb's set floors: bosses beaten by name in order, encounters met, shop purchases.

@@ -141,10 +141,11 @@ void Card_Manger::resumeParkedRun() {
     const Save_Game& run = *load;
     if (Game_Manger* gm = Game_Manger::game_Manger) gm->Now_Level = run.Level;
     if (View_manger* view = View_manger::Instace) view->SetLevel(run.Level);
+    engine().log().write(std::to_string(run.Heath) + "     " + std::to_string(run.Emeny_num) + "   " +
+                         std::to_string(run.Card_num));
     if (Total* total = Total::total) {
         total->Emeny_num = run.Emeny_num;
         total->Card_num = run.Card_num;
-        total->Weapon_type = run.Weapon_type;
     }
     restoreWeapon(run.Weapon_type);
     load_he();
@@ -160,6 +161,9 @@ void Card_Manger::restoreWeapon(int weaponType) {
     Player* hero = Player_this.get();
     Game_Manger* gm = Game_Manger::game_Manger;
     View_manger* view = View_manger::Instace;
+    // Only the kinds that a weapon card hands over are put back; the archer's bow (5) comes
+    // with the archer himself.
+    if (weaponType >= 0 && weaponType <= 4 && Total::total) Total::total->Weapon_type = weaponType;
     switch (weaponType) {
         case 0:  // the plain sword
             if (hero) hero->Set_Weapon(2);
@@ -178,7 +182,7 @@ void Card_Manger::restoreWeapon(int weaponType) {
                 hero->Set_D(true);
                 hero->Dont_Injure_num = 10;
             }
-            if (view) view->Set_Bow(false, view->Now_Far);
+            if (view) view->Set_Bow(false, Weaspon_Far_Type::Gong);
             break;
         case 4:  // the staff
             if (view) view->Set_Bow(true, Weaspon_Far_Type::Fazhang);
@@ -280,11 +284,18 @@ engine::Image* Card_Manger::toggleGlow() const {
     return glow ? glow->get<engine::Image>() : nullptr;
 }
 
+void Card_Manger::stopCameraTweens() {
+    // Only the hand's own zoom and lift: the encounter's glide moves the same camera, and its
+    // arrival gives the hero his controls back.
+    engine::killTweens(camera->object(), engine::TweenKind::CameraSize);
+    engine::killTweens(camera->object(), engine::TweenKind::LocalMoveY);
+}
+
 void Card_Manger::Card_Roll_Out(int num) {
     if (Move_UI) Move_UI->setActive(false);
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_Low(false);
     if (camera) {
-        engine::killTweens(camera->object());
+        stopCameraTweens();
         engine::tweenOrthoSize(*camera, kRolledOutSize, kCameraTime);
         engine::tweenLocalMoveY(camera->object(), kRolledOutHeight, kCameraTime);
     }
@@ -343,7 +354,7 @@ void Card_Manger::rollIn(int num, bool animated) {
     if (animated && Card_Mess_game) engine::tweenScale(*Card_Mess_game, 0, 0.3f);
     if (camera) {
         const float t = animated ? kCameraTime : 0;
-        engine::killTweens(camera->object());
+        stopCameraTweens();
         engine::tweenOrthoSize(*camera, kRestSize, t);
         engine::tweenLocalMoveY(camera->object(), 0, t);
     }

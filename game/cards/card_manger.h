@@ -158,6 +158,7 @@ private:
     void showToggle(bool shown) const;
     void showControls(bool shown) const;
     void rollIn(int num, bool animated);
+    void stopCameraTweens();
     engine::Sequence showWait();
     engine::Sequence laterSupply();
     engine::Sequence laterTimeNor();

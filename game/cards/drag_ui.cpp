@@ -23,6 +23,7 @@
 #include "game/hub/ui_view_cotrl.h"
 #include "game/player/icon_find.h"
 #include "game/player/player.h"
+#include "game/player/wall_stop.h"
 #include "game/run/find_scance.h"
 
 namespace ladderfall {
@@ -383,13 +384,16 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
             return;
         }
         if (kind == Card_Ctrl::ChuanSong) {
-            // Like a marker, the scroll sends the hero where the player points.
+            // Like a marker, the scroll sends the hero where the player points. The window
+            // reaches past the left wall's face; a point there lands him by the wall, in the room,
+            // never in it, where his wall probes would hold him on both sides.
             Can_chuansong = inTeleportWindow(pointedAt(event));
             if (!Can_chuansong) {
                 backToPlace(false);
                 return;
             }
-            if (Player_this) Player_this->transform().setPosition(pointedAt(event));
+            if (Player_this)
+                Player_this->transform().setPosition(stopShortOfWalls(Player_this->object(), pointedAt(event)));
         }
         dragging_ = false;
         spent_ = true;  // no second drag during the growth

@@ -453,7 +453,9 @@ void Draw_card_Manger::FuHuo_V() {
     --Ad_Num;
     // The end layer goes with the panel: left up, it would keep the controls from every touch.
     if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::Normal);
-    // The park-the-run button (View_manger's Save_Button) is shown again here once runs can be parked.
+    // Alive again, the run can be parked again.
+    if (View_manger* view = View_manger::Instace)
+        if (view->Save_Button) view->Save_Button->object().setActive(true);
 }
 
 }  // namespace ladderfall

@@ -11,6 +11,7 @@
 #include "engine/tween/tween_kinds.h"
 #include "game/enemies/enemy.h"
 #include "game/player/player.h"
+#include "game/player/wall_stop.h"
 
 namespace ladderfall {
 
@@ -47,7 +48,9 @@ void Boom::Boom2() {
         const float dx = p.x - at.x;
         const float dy = 1 + p.y - at.y;
         const float sign = p.y >= at.y ? 1.0f : -1.0f;
-        engine::tweenMove(target, {p.x + sign * bei * dx, p.y + sign * bei * dy, 0}, kShoveTime);
+        // The throw stops short of a wall, so nothing is thrown out of the room.
+        const engine::Vec3 to{p.x + sign * bei * dx, p.y + sign * bei * dy, 0};
+        engine::tweenMove(target, stopShortOfWalls(target, to), kShoveTime);
         if (target.compareTag("Player")) {
             Player* hero = target.getInParent<Player>();
             if (hero && std::find(hurt.begin(), hurt.end(), hero) == hurt.end()) {

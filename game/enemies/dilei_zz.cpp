@@ -13,6 +13,7 @@
 #include "game/hub/music_ctrl.h"
 #include "game/hub/sound_effects.h"
 #include "game/player/player.h"
+#include "game/player/wall_stop.h"
 
 namespace ladderfall {
 
@@ -64,7 +65,7 @@ void DileiZZ::Explosion() {
         const float dx = p.x - at.x;
         const float dy = 1 + p.y - at.y;
         const engine::Vec3 to = p.y >= at.y ? engine::Vec3{p.x + dx, p.y + dy, 0} : engine::Vec3{p.x - dx, p.y - dy, 0};
-        engine::tweenMove(target, to, kShoveTime);
+        engine::tweenMove(target, stopShortOfWalls(target, to), kShoveTime);  // never out of the room
         // Enemies are only pushed; the hero also takes the hit.
         if (collider->object().compareTag("Player")) {
             Player* hero = collider->object().getInParent<Player>();

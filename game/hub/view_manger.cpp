@@ -94,6 +94,8 @@ void View_manger::onStart() {
     if (Player_gameobj) player_true = Player_gameobj->get<Player>();
     if (!player_true) player_true = Player::Instace;
 
+    // Only the main run parks: the arenas have no floor to come back to.
+    if (Game_Manger::game_Manger && Game_Manger::game_Manger->Is_Model1) show(Save_Button, false);
     bindButtons();
 }
 
@@ -489,7 +491,7 @@ void View_manger::bindButtons() {
     bind(Att_button, &View_manger::attackPressed);
     bind(Move_button, &View_manger::sprintPressed);
     bind(Joy_button, &View_manger::joystickPressed);
-    // The park button (Save_Button and its panel) is bound here once runs can be parked.
+    bind(Save_Button, &View_manger::savePressed);
     bind(Main_button, &View_manger::exitPressed);
     bind(Stop_Button, &View_manger::pausePressed);
     bind(Counit_button, &View_manger::continuePressed);
@@ -572,6 +574,17 @@ void View_manger::exitPressed() {
     stopClocks();
     show(Exit_Panel, true);
     Hidden_UI(false);
+}
+
+void View_manger::savePressed() {
+    // The park button sits on the pause panel: the park panel takes its place, and its
+    // "no" plays on at full speed, so the game is no longer paused under it.
+    show(ZTPanel, false);
+    setIcon(Stop_Button, stop_sprite, 1);
+    Stop = false;
+    stopClocks();
+    engine().log().write("按钮点击了");
+    show(Save_Panel, true);
 }
 
 void View_manger::exitYesPressed() {

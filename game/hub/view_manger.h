@@ -79,6 +79,8 @@ public:
     engine::Ref<engine::SceneObject> Exit_Panel;
     engine::Ref<engine::Button> Exit_Yes;
     engine::Ref<engine::Button> Exit_No;
+    engine::Ref<engine::Button> Save_Button;       ///< parks the run (on the pause panel)
+    engine::Ref<engine::SceneObject> Save_Panel;   ///< the park panel it opens
 
     // ---- sound
     engine::Ref<engine::Button> Music_button;
@@ -179,6 +181,7 @@ private:
     void sprintPressed();
     void joystickPressed();
     void exitPressed();
+    void savePressed();
     void exitYesPressed();
     void exitNoPressed();
     void pausePressed();

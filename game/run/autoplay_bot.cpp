@@ -42,6 +42,12 @@
 #include "game/enemies/pingzi.h"
 #include "game/enemies/small_emeny.h"
 #include "game/enemies/xu_kong_xianjing.h"
+#include "game/hub/coming_panel.h"
+#include "game/hub/player_main_ctiy.h"
+#include "game/hub/ranking.h"
+#include "game/hub/start_panel.h"
+#include "game/hub/take.h"
+#include "game/hub/take_story.h"
 #include "game/hub/view_manger.h"
 #include "game/meta/yin_coin_manger.h"
 #include "game/player/player.h"
@@ -50,7 +56,6 @@
 #include "game/run/key_show.h"
 #include "game/run/te_shu_room.h"
 #include "game/run/total.h"
-#include "game/scenes/title_screen.h"
 
 namespace ladderfall {
 
@@ -95,6 +100,21 @@ constexpr float kNoteFirst = 3.0f;  // a note counts as this much nearer than an
 constexpr std::array<int, 3> kShopOrder{2, 0, 1};
 constexpr float kShopPatience = 20;  // seconds at a shop before it walks on
 constexpr float kOnCard = 0.3f;      // near enough the card's middle to stand on it
+
+// The hub: the talkers of a newcomer's tour, each by the name over him and the flag his
+// hint shows by, and the stair gate last.
+struct Talker {
+    const char* object;
+    const bool* near;
+};
+const std::array<Talker, 3> kTour{{{"国王", &Player_main_Ctiy::Now_Take},
+                                   {"城堡骑士", &Player_main_Ctiy::CBqs},
+                                   {"牧师神父", &Player_main_Ctiy::mushi}}};
+constexpr const char* kStairGate = "开始游戏";
+constexpr float kHubNear = 0.3f;       // close enough along an axis to change keys
+constexpr float kReadFor = 1.5f;       // seconds a prompt is read before it is answered
+constexpr float kTalkPatience = 40.0f;  // a talk still open after this is closed outright
+constexpr float kPanelFade = 0.6f;     // the start panel fades in within this
 
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
@@ -149,7 +169,158 @@ void AutoplayBot::playEndPanel(Game_Manger& run) {
         return;
     }
     if (reviveAsked_ && endWait_ < kEndPanelWatch + kAdvertPatience) return;
-    if (panel->Restart && tap(&panel->Restart->object())) endWait_ = -kEndPanelWatch;  // once
+    // Over for good: back to the hub, where the next run starts from the stair gate.
+    const engine::Ref<engine::Button>& next = sawHub_ && panel->Exit ? panel->Exit : panel->Restart;
+    if (next && tap(&next->object())) endWait_ = -kEndPanelWatch;  // once
+}
+
+// Between runs (in the hub, or while the next loads) the last run's figures are as last seen.
+int AutoplayBot::totalKills() const { return earlierKills + (tally_ ? tally_->Emeny_num : lastKills_); }
+
+int AutoplayBot::totalCards() const { return earlierCards + (tally_ ? tally_->Card_num : lastCards_); }
+
+void AutoplayBot::holdKey(std::optional<engine::Key> key) {
+    if (key == keyHeld_) return;
+    // Fed at the start of the next frame, as the window's key events are.
+    engine::Input* input = &engine().input();
+    const std::optional<engine::Key> up = keyHeld_;
+    engine().mainThread().post([input, up, key] {
+        if (up) input->keyUp(*up);
+        if (key) input->keyDown(*key);
+    });
+    keyHeld_ = key;
+}
+
+void AutoplayBot::walkKeys(Vec2 goal, Vec2 me) {
+    const Vec2 d = goal - me;
+    if (std::abs(d.x) < kHubNear && std::abs(d.y) < kHubNear) {
+        holdKey(std::nullopt);
+        return;
+    }
+    // One key at a time, the larger way first; the one held is kept while it still leads
+    // somewhere, so the hero does not turn back and forth on the diagonal.
+    const bool across = keyHeld_ == engine::Key::A || keyHeld_ == engine::Key::D;
+    const bool keepAcross = across && std::abs(d.x) >= kHubNear;
+    const bool keepUpDown = keyHeld_ && !across && std::abs(d.y) >= kHubNear;
+    const bool horizontal = keepAcross || (!keepUpDown && std::abs(d.x) >= std::abs(d.y));
+    holdKey(horizontal ? (d.x > 0 ? engine::Key::D : engine::Key::A) : (d.y > 0 ? engine::Key::W : engine::Key::S));
+}
+
+bool AutoplayBot::closeComingPanels() {
+    // A panel the talk opened over the hub (the castle knight's daily reward, a system still
+    // to come): its own button closes it.
+    for (ComingPanel* panel : engine().findObjectsOfType<ComingPanel>()) {
+        if (!panel->object().activeInHierarchy() || !panel->close) continue;
+        if (panel->transform().localScale().x > 0.3f) tap(&panel->close->object());
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::talkDone() {
+    Take* take = Take::Instance;
+    if (!take) return true;
+    // A prompt with a choice: read it, then "不用了".
+    for (const auto& group : take->shoeTake_s) {
+        const Take_Story* story = group ? group->get<Take_Story>() : nullptr;
+        if (!story || !group->activeInHierarchy() || !story->No_button) continue;
+        if (hubWait_ >= kReadFor && touchable(&story->No_button->object())) {
+            tap(&story->No_button->object());
+            hubWait_ = 0;
+        }
+        return false;
+    }
+    // A saying or a story: typed to its end, then its close control shows.
+    if (take->Close_button && touchable(take->Close_button.get())) {
+        tap(take->Close_button.get());
+        return false;
+    }
+    if (hubWait_ > kTalkPatience && take->ALL_Close && tap(&take->ALL_Close->object())) return false;
+    if (closeComingPanels()) return false;
+    // Shrunk away, and the hub's controls back.
+    View_manger* view = View_manger::Instace;
+    return take->transform().localScale().x < 0.01f && !Take::closeing && view && touchable(view->Att.get());
+}
+
+void AutoplayBot::playHub(View_manger& view) {
+    if (hub_.get() != &view) {
+        // A hub it has not walked yet: from the opening logo (or a run's end) to the gate.
+        hub_ = &view;
+        hubStep_ = HubStep::Walk;
+        hubWait_ = 0;
+    }
+    sawHub_ = true;
+    hubWait_ += engine().time().unscaledDeltaTime;
+    const engine::SceneObject* hero = view.Player_gameobj.get();
+    // The controls show once the opening logo has gone.
+    if (!hero || !touchable(view.Att.get())) {
+        if (hubStep_ == HubStep::Walk) {
+            holdKey(std::nullopt);
+            return;
+        }
+    }
+    const Vec2 me = flat(hero ? hero->transform().position() : engine::Vec3{});
+    // A talk it did not mean to open (a wandering talker came by as it pressed): out of it.
+    if (const Take* take = Take::Instance;
+        hubStep_ != HubStep::Talk && take && take->transform().localScale().x > 0.01f) {
+        holdKey(std::nullopt);
+        talkDone();
+        return;
+    }
+    switch (hubStep_) {
+        case HubStep::Walk: {
+            const bool touring = tourNext_ < kTour.size();
+            const char* place = touring ? kTour[tourNext_].object : kStairGate;
+            const engine::SceneObject* goal = engine().find(place);
+            if (!goal) {  // a hub without that place: on to the next
+                ++tourNext_;
+                return;
+            }
+            const bool there = touring ? *kTour[tourNext_].near : ranking::NowStart;
+            Vec2 at = flat(goal->transform().position());
+            // Another talker's hint up as well: the interact button would go to the first in
+            // its order, so on round to the side of this one away from him.
+            bool crowded = false;
+            for (const Talker& other : kTour) {
+                const engine::SceneObject* o = engine().find(other.object);
+                if (o == goal || !o || !*other.near) continue;
+                const Vec2 away = at - flat(o->transform().position());
+                at = at + (away.length() > 1e-3f ? away * (1.2f / away.length()) : Vec2{1.2f, 0});
+                crowded = true;
+            }
+            if (!there || crowded) {
+                // The talkers stand at their zones' middles; the gate's zone lies in front of it.
+                walkKeys(at, me);
+                return;
+            }
+            holdKey(std::nullopt);
+            if (tap(view.Att.get())) {
+                hubStep_ = touring ? HubStep::Talk : HubStep::Start;
+                hubWait_ = 0;
+                if (touring) talkedTo.emplace_back(place);
+            }
+            return;
+        }
+        case HubStep::Talk:
+            if (hubWait_ > 0.6f && talkDone()) {
+                ++tourNext_;
+                hubStep_ = HubStep::Walk;
+                hubWait_ = 0;
+            }
+            return;
+        case HubStep::Start: {
+            const auto* start = view.Start_Panel ? view.Start_Panel->get<Start_Panel>() : nullptr;
+            if (!start || !start->Start_Game) return;
+            if (hubWait_ < kPanelFade) return;
+            if (!start->object().activeInHierarchy()) {
+                // It did not open (the gate was left a moment early): walk on and try again.
+                if (hubWait_ > 3) hubStep_ = HubStep::Walk;
+                return;
+            }
+            tap(&start->Start_Game->object());  // the run loads behind the cover
+            return;
+        }
+    }
 }
 
 void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
@@ -704,12 +875,14 @@ void AutoplayBot::update() {
         post(engine::PointerEvent::Type::Up, kTapFinger, tapAt_);
         tapDown_ = false;
     }
-    // A run it restarted: the one before counts in its tally.
+    // A new run (from the hub or a restart): the one before counts in its tally.
     if (Total* now = Total::total; now != tally_.get()) {
         if (tally_.get() == nullptr && now) {
             earlierKills += lastKills_;
             earlierCards += lastCards_;
+            lastKills_ = lastCards_ = 0;
         }
+        if (now) ++runs;
         tally_ = now;
     }
     if (tally_) {
@@ -730,11 +903,14 @@ void AutoplayBot::update() {
         playEndPanel(*run);
         return;
     }
+    if (View_manger* view = View_manger::Instace; view && view->isMainCtiy) {
+        steer({});
+        playHub(*view);
+        return;
+    }
+    holdKey(std::nullopt);
     if (!run || !hero) {
         steer({});
-        // On the title screen: start a run.
-        if (auto* title = engine().findObjectOfType<TitleScreen>(); title && title->Start_Game)
-            tap(&title->Start_Game->object());
         return;
     }
     bestFloor = std::max(bestFloor, run->Now_Level);

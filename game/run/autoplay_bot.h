@@ -9,11 +9,15 @@
 // panel. On the set floors it waits while the clown speaks and while the encounter's glide
 // carries the hero, cuts the clown's notes down before the clown, rides out of the knight's
 // shadow riders' lanes, and at a shop walks onto the best boost it can pay for and taps
-// the buy button. It exists for soak tests, benchmarks and a demo; it decides from what is
+// the buy button. In the hub castle it walks with the keys, talks once to the king, the
+// castle knight and the priest (a newcomer's tour), then goes to the stair gate and starts a
+// run from the start panel; a run over for good ends on the end panel's way back to the
+// hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
 // on screen and draws on the game's random numbers only to get unstuck, so a seeded run
 // replays exactly.
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,10 +34,16 @@ class Key_Show;
 class Card_Manger;
 class Total;
 
+class View_manger;
+
 class AutoplayBot : public engine::Component {
 public:
+    /// Runs started while the bot played (from the hub's start panel or by a restart).
+    int runs = 0;
     /// Runs that ended while the bot played.
     int deaths = 0;
+    /// The dialogues it opened in the hub: the king's, the castle knight's, the priest's.
+    std::vector<std::string> talkedTo;
     /// Kills and cards used in the runs it restarted, before the present one.
     int earlierKills = 0;
     int earlierCards = 0;
@@ -43,12 +53,33 @@ public:
     void onCreate() override;
     void update() override;
 
+    /// Kills and cards used over every run it played, the present one included.
+    int totalKills() const;
+    int totalCards() const;
+
 private:
-    /// At a run's end: the first death of a run watches the advert and revives, later
-    /// deaths restart.
+    /// At a run's end: the first death of a run watches the advert and revives; a run over
+    /// for good goes back to the hub (or, in a process that never showed the hub, restarts).
     void playEndPanel(Game_Manger& run);
     float endWait_ = 0;
     bool reviveAsked_ = false;
+    bool sawHub_ = false;  // the hub showed in this process: runs are started from there
+
+    // The hub: walk to each of the three talkers in turn, talk, then to the stair gate.
+    enum class HubStep { Walk, Talk, Start };
+    void playHub(View_manger& view);
+    /// Dialogue on screen: waits the line out, says no to an offer, closes what opened.
+    /// True once the hub has its controls back.
+    bool talkDone();
+    bool closeComingPanels();
+    /// Holds the one movement key toward the goal (the larger way first), none when there.
+    void walkKeys(engine::Vec2 goal, engine::Vec2 me);
+    void holdKey(std::optional<engine::Key> key);
+    std::optional<engine::Key> keyHeld_;
+    engine::Ref<View_manger> hub_;  // the hub being walked; another one starts the walk anew
+    HubStep hubStep_ = HubStep::Walk;
+    std::size_t tourNext_ = 0;  // the next talker; past the last, the tour is done
+    float hubWait_ = 0;
 
     /// Plays the hand: rolls it out, drags one card to where it works (or to the bin), and
     /// rolls it back in when nothing is left worth playing. True while it has the controls.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/engine.h"
+#include "engine/services/debug_log.h"
 #include "engine/input/input.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/random.h"
@@ -175,8 +176,13 @@ void Game_Manger::End_Game() {
     if (Die_End) return;  // the run has already ended; a second end would run the panel twice
     Die_End = true;
     if (UI_View_Cotrl::Instace) UI_View_Cotrl::Instace->Set_Type(Game_View_Type::End_UI);
-    // The park-the-run button (View_manger's Save_Button) is hidden here once runs can be
-    // parked; a failure in hiding it is to be swallowed, as it must never stop the end.
+    // A dead hero's run cannot be parked; a failure in hiding the button never stops the end.
+    try {
+        if (View_manger* view = View_manger::Instace)
+            if (view->Save_Button) view->Save_Button->object().setActive(false);
+    } catch (const std::exception& e) {
+        engine().log().write(e.what());
+    }
     if (Time_manger::time_Manger) Time_manger::time_Manger->Time_End(true, false);
     if (!End_Panel) return;
     if (Draw_card_Manger* draw = End_Panel->get<Draw_card_Manger>()) draw->CheakAD();

@@ -20,6 +20,7 @@
 #include "game/cards/init_cards.h"
 #include "game/cards/paizu_ctrl.h"
 #include "game/hub/coming_panel.h"
+#include "game/scenes/save_slot_panels.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
 
@@ -284,14 +285,22 @@ SceneObject& buildBrowser(Engine& e, SceneObject& canvas, const std::vector<Spri
 }
 
 SceneObject& buildNamePrompt(Engine& e, SceneObject& canvas) {
-    // Naming a new save is still to come: until it does, a banner says so and plays on.
+    // A save without a name asks for one at the top of the hall: "起名" opens the naming
+    // panel (which then starts the lesson), "以后再说" lets the player walk on first.
+    SceneObject& naming = buildNamingPanel(e, canvas);
     SceneObject& root = uiObject(e, "Creat_Name", canvas, {0, 430}, {1, 1});
     SceneObject& inner = uiObject(e, "Creat_Name_content", root, {0, 0}, {1100, 110});
     uiImage(e, "back", inner, {0, 0}, {1100, 110}, "ui/panel", true);
-    auto& coming = root.add<ComingPanel>();
-    coming.what = "为你的骑士起名";
-    coming.note = &inkText(e, "note", inner, {-110, 0}, {820, 80}, "", 38);
-    coming.close = &uiLabelButton(e, "close", inner, {430, 0}, {180, 80}, "知道了", 34);
+    inkText(e, "note", inner, {-200, 0}, {640, 80}, "为你的骑士起个名字吧", 38);
+    Button& name = uiLabelButton(e, "name", inner, {250, 0}, {180, 80}, "起名", 34);
+    Button& later = uiLabelButton(e, "later", inner, {445, 0}, {190, 80}, "以后再说", 34);
+    name.onClick.addListener([banner = Ref<SceneObject>(&root), panel = Ref<SceneObject>(&naming)] {
+        if (banner) banner->setActive(false);
+        if (panel) panel->setActive(true);
+    });
+    later.onClick.addListener([banner = Ref<SceneObject>(&root)] {
+        if (banner) banner->setActive(false);
+    });
     root.setActive(false);
     return root;
 }

@@ -54,6 +54,7 @@
 #include "game/scenes/hub_time_trial_panel.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/pet_cat_scene.h"
+#include "game/scenes/save_slot_panels.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/ui_widgets.h"
 
@@ -523,7 +524,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     const ComingSpec coming[] = {
         {"KM", "更多内容", {1, 1, 1}},
         {"DiXiaShi_Panel", "地下室模式", {0.58521f, 0.58521f, 1}},
-        {"Load_Save", "继续上次的冒险", {1, 1, 1}},
     };
     std::vector<Ref<SceneObject>> later;
     for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
@@ -665,7 +665,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Main_Ctiy_Sprites = {artSprite("hub/king/idle/0"), artSprite("hub/castle_knight/idle/0"),
                               artSprite("hub/priest/idle/0"), artSprite("hub/kitten/idle/0")};
     view.Start_Panel = &startBack.object();
-    view.Load_Save = panelNamed("Load_Save");
+    view.Load_Save = &buildResumePanel(e, canvas);
     view.XiaomiaomiaoPanel = &catPanel;
     view.Mao_button = &buildCatButton(e, canvas);
     view.ChouJiang_Machine = panelNamed("Luck");

@@ -54,6 +54,7 @@
 #include "game/scenes/layers.h"
 #include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/run_cards.h"
+#include "game/scenes/save_slot_panels.h"
 #include "game/scenes/scene_art.h"
 #include "game/scenes/set_floors.h"
 #include "game/scenes/trap_slot.h"
@@ -472,13 +473,14 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     SceneObject& pausePanel = modalPanel(e, "ZTPanel", panels, {600, 400});
     view.ZTPanel = &pausePanel;
     uiText(e, "ZT_Title", pausePanel, {0, 70}, {500, 110}, "暂停中", 72).color = kPanelInk;
-    view.Counit_button = &uiLabelButton(e, "Counit_button", pausePanel, {0, -90}, {280, 120}, "继续游戏");
+    view.Counit_button = &uiLabelButton(e, "Counit_button", pausePanel, {-150, -90}, {260, 120}, "继续游戏");
     SceneObject& exitPanel = modalPanel(e, "Exit_Panel", panels, {700, 420});
     view.Exit_Panel = &exitPanel;
     uiText(e, "Exit_Title", exitPanel, {0, 100}, {620, 90}, "要离开城堡吗？", 60).color = kPanelInk;
     uiText(e, "Exit_Hint", exitPanel, {0, 20}, {620, 60}, "这次的冒险将不会保留", 36).color = kPanelInk;
     view.Exit_Yes = &uiLabelButton(e, "Exit_Yes", exitPanel, {-150, -110}, {240, 110}, "离开");
     view.Exit_No = &uiLabelButton(e, "Exit_No", exitPanel, {150, -110}, {240, 110}, "继续战斗");
+    buildParkPanel(e, pausePanel, panels, view);
 
     // The controls shown together: 0 the floating stick, 5 the fixed stick, 7 the music and stick buttons' group.
     SceneObject& cornerGroup = uiObject(e, "Corner_Buttons", canvas, {0, 0}, {1, 1});

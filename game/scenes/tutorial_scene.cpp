@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cards/card_manger.h"
+#include "game/hub/view_manger.h"
 #include "game/enemies/normal_enemy.h"
 #include "game/hub/teach.h"
 #include "game/hub/teaching_take.h"
@@ -68,6 +69,9 @@ void buildTutorialScene(Engine& e) {
     }
     Card_Manger* hand = e.findObjectOfType<Card_Manger>(true);
     if (hand) hand->Is_Teatching = true;
+    // A lesson is not a run to park.
+    if (auto* view = e.findObjectOfType<View_manger>(true); view && view->Save_Button)
+        view->Save_Button->object().setActive(false);
     if (auto* pools = e.findObjectOfType<PoolManger>(true))
         pools->playerProjectilePools.push_back(Pool{deathEffectOf(kGoblinTemplate), 1, {}, {}});
 

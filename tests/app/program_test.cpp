@@ -43,14 +43,15 @@ TEST(Program, AHeadlessRunPrintsItsSummaryAndTheSameSeedGivesTheSameOne) {
     EXPECT_EQ(withoutWallTime(a.out), withoutWallTime(b.out));
 }
 
-TEST(Program, TheGameOpensInTheHubAndTheBotPlaysTheMainRun) {
+TEST(Program, TheGameAndTheBotOpenInTheHubUnlessASceneIsNamed) {
     struct Case {
         const char* args;
         const char* scene;
     };
     const Case cases[] = {{"", R"("scene":"MainCtiy")"},
-                          {"--autoplay", R"("scene":"Main")"},
-                          {"--autoplay --scene 0", R"("scene":"Main")"},
+                          {"--autoplay", R"("scene":"MainCtiy")"},
+                          {"--autoplay --scene 0", R"("scene":"MainCtiy")"},
+                          {"--autoplay --scene 1", R"("scene":"Main")"},
                           {"--scene 1", R"("scene":"Main")"}};
     for (const Case& c : cases) {
         engine::TemporaryDirectory data;
@@ -126,6 +127,25 @@ TEST(Program, TheAutoplayBotClimbsAndPlaysItsCards) {
     const Result cards = run("--headless --scene 1 --autoplay --seed 5 --seconds 300" + where("b"));
     ASSERT_EQ(cards.code, 0) << cards.out;
     EXPECT_GE(field(cards.out, "cards_used"), 3) << cards.out;
+}
+
+TEST(Program, FromTheHubTheBotStartsRunAfterRunAndTheSameSeedReplaysIt) {
+    engine::TemporaryDirectory data;
+    // A fresh installation each time: the save carries the collection and gold over.
+    auto play = [&](const char* where) {
+        return run("--headless --autoplay --seed 7 --seconds 900 --data-dir " + (data.path() / where).string() +
+                   " --config " + (data.path() / "none.json").string());
+    };
+    const Result a = play("a"), b = play("b");
+    ASSERT_EQ(a.code, 0) << a.out;
+    EXPECT_GE(field(a.out, "runs"), 2) << a.out;
+    EXPECT_GE(field(a.out, "deaths"), 1) << a.out;
+    EXPECT_EQ(withoutWallTime(a.out), withoutWallTime(b.out));
+    // The scene's own run counts when no bot plays, and the hub has none.
+    const Result direct = run("--headless --scene 1 --seconds 1 --data-dir " + (data.path() / "c").string());
+    EXPECT_EQ(field(direct.out, "runs"), 1) << direct.out;
+    const Result hub = run("--headless --seconds 1 --data-dir " + (data.path() / "d").string());
+    EXPECT_EQ(field(hub.out, "runs"), 0) << hub.out;
 }
 
 TEST(Program, ALongRunEndsInDeathAndKeepsItsRecordsGoldAndCards) {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/cards/card_mess_ctrl.h"
 #include "game/cards/card_sset.h"
 #include "game/cards/cards_main_manger.h"
@@ -22,6 +23,7 @@
 #include "game/hub/coming_panel.h"
 #include "game/hub/take.h"
 #include "game/hub/take_story.h"
+#include "game/persistence/new_save.h"
 #include "game/run/scane_mess.h"
 #include "tests/game/hub/hub_scene.h"
 
@@ -309,7 +311,7 @@ TEST(Collection, TheQualityBrowserShowsOnePageOfEachQuality) {
     }
 }
 
-TEST(Collection, APlayerWithoutANameIsToldNamingIsOnItsWay) {
+TEST(Collection, APlayerWithoutANameIsAskedForOneAndMayWalkOnFirst) {
     Collection named(owning(1));
     EXPECT_FALSE(named.shown("Creat_Name"));
     EXPECT_EQ(Scane_Mess::Instate->Name, "阿明");
@@ -318,9 +320,21 @@ TEST(Collection, APlayerWithoutANameIsToldNamingIsOnItsWay) {
     Collection fresh([](Save&) {});
     ASSERT_TRUE(fresh.shown("Creat_Name"));
     fresh.h.seconds(0.4);
-    fresh.tap(fresh.object("Creat_Name").get<ComingPanel>()->close->object());
+    EXPECT_EQ(fresh.object("note").get<engine::Text>()->text, "为你的骑士起个名字吧");
+    fresh.tap(fresh.object("later"));
     EXPECT_FALSE(fresh.shown("Creat_Name"));
     EXPECT_TRUE(fresh.shown("Att"));
+    EXPECT_FALSE(fresh.shown("New_Save"));
+}
+
+TEST(Collection, TheNamePromptOpensTheNamingPanel) {
+    Collection fresh([](Save&) {});
+    ASSERT_TRUE(fresh.shown("Creat_Name"));
+    fresh.h.seconds(0.4);
+    fresh.tap(fresh.object("name"));
+    EXPECT_FALSE(fresh.shown("Creat_Name"));
+    ASSERT_TRUE(fresh.shown("New_Save"));
+    EXPECT_EQ(fresh.e.findObjectOfType<New_Save>()->take->text, "为自己起个名字吧。");
 }
 
 TEST(Collection, ACardWonWhileTheGridIsUpTakesTheNextSlotAtOnce) {

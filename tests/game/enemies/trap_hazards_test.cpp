@@ -177,6 +177,48 @@ TEST_F(MineTest, WhatStandsBelowIsThrownDown) {
     EXPECT_NEAR(post.transform().position().y, -0.2f, kNear);
 }
 
+// A side wall and the floor's wall of the room: a blast beside them must not throw the hero
+// out of the room, wherever the throw points.
+struct WallThrowCase {
+    const char* name;
+    engine::Vec2 hero;  // the mine stands at the origin
+    engine::Vec2 wallCentre;
+    engine::Vec2 wallSize;
+};
+
+TEST_F(MineTest, ItNeverThrowsTheHeroThroughAWall) {
+    const float halfWidth = 0.4f, halfHeight = 0.5f;  // the hero's body here is 0.8 by 1
+    for (const WallThrowCase c : {
+             // Above the mine: thrown left and up, to (-1.6, 1.6), past the face at x = -1.7.
+             WallThrowCase{"into the left wall", {-0.8f, 0.3f}, {-2.2f, 0}, {1, 7}},
+             // Below it: thrown down to (0, -1), past the floor's face at y = -1.3.
+             WallThrowCase{"into the floor", {0.3f, -0.5f}, {0, -1.8f}, {7, 1}},
+         }) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject& wall = place("Wall", c.wallCentre);
+        wall.setTag("Wall");
+        wall.add<engine::BoxCollider>(c.wallSize);
+        engine::SceneObject& blast = place("Mine", {0, 0});
+        DileiZZ& m = blast.add<DileiZZ>();
+        m.radius = 1.5f;
+        hero.transform().setPosition(c.hero);
+        h.frames(1);
+        m.Explosion();
+        h.seconds(0.6f);
+        const engine::Vec2 at = hero.transform().position().xy();
+        const float left = c.wallCentre.x + c.wallSize.x / 2, bottom = c.wallCentre.y + c.wallSize.y / 2;
+        if (c.wallSize.x < c.wallSize.y) {
+            EXPECT_GE(at.x - halfWidth, left - kNear);
+            EXPECT_LT(at.x, c.hero.x);  // still thrown, as far as the wall lets him
+        } else {
+            EXPECT_GE(at.y - halfHeight, bottom - kNear);
+            EXPECT_LT(at.y, c.hero.y);
+        }
+        e.destroy(wall);
+        h.frames(1);
+    }
+}
+
 // ---------------------------------------------------------------- flame launcher and fireballs
 
 class FireTest : public TrapTest {
@@ -374,6 +416,22 @@ TEST_F(MushroomTest, AHitBlowsItTwoSecondsLaterAndTheBlastShovesAndHurtsTheHero)
     blastObject.get<Boom>()->fireAnimationEvent("DDDDestPats");
     h.frames(1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(MushroomTest, TheBlastThrowsTheHeroNoFurtherThanTheWall) {
+    // Unchecked, the throw would end at (4, 2), the body's right side at 4.4, past the face at 4.2.
+    engine::SceneObject& wall = place("Wall", {4.7f, 0});
+    wall.setTag("Wall");
+    wall.add<engine::BoxCollider>(engine::Vec2{1, 7});
+    hero.transform().setPosition({3.5f, 0.5f});
+    hero.setLayer(10);
+    mushroom.speed = 0;
+    blastObject.get<Boom>()->aroundObjects2 = blastObject.get<engine::CircleCollider>();
+    h.frames(1);
+    blastObject.get<Boom>()->Boom2();
+    h.seconds(0.6f);
+    EXPECT_LE(hero.transform().position().x + 0.4f, 4.2f + kNear);
+    EXPECT_GT(hero.transform().position().y, 0.5f);  // still thrown up along the way
 }
 
 TEST_F(MushroomTest, ABlastStillPendingDiesWithTheMushroom) {

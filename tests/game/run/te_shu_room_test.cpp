@@ -8,6 +8,7 @@
 #include "../set_floor_scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "game/cards/card_manger.h"
 
 namespace ladderfall {
 namespace {
@@ -110,6 +111,28 @@ TEST(TeShuRoom, TheEncounterTakesTheHeroToTheArenaAndBack) {
     s.frames(3);
     EXPECT_EQ(s.run().Now_Level, 11);
     EXPECT_EQ(s.highlights().encounters, 1);
+}
+
+TEST(TeShuRoom, TheHandTuckedInOnTheWayBackLeavesTheGlideWhole) {
+    // A card dropped by the last enemy lands in the hand while the hero glides back; the hand
+    // tucks in and resets its own zoom, and the hero still arrives and gets his controls back.
+    EncounterFloor s;
+    s.seconds(4.9);  // 1 s, the 2 s glide there and the 1.8 s curtain
+    ASSERT_FALSE(TeShuRoom::zhuanyiAnim);
+    s.queue({1, 0, 0, 5, 5, 2, 3});
+    s.seconds(0.6);  // the six enemies, 0.5 s after the curtain
+    ASSERT_EQ(Ctrl_Creat::ctrl->map_list.size(), 6u);
+    Ctrl_Creat::ctrl->Clear_ALL_Emeny();
+    s.seconds(0.5);
+    ASSERT_TRUE(TeShuRoom::zhuanyiAnim);
+    ASSERT_NE(Card_Manger::Instance, nullptr);
+    Card_Manger::Instance->Card_GO_Back_No_Anim(0);
+    s.seconds(1.6);
+    EXPECT_NEAR(s.heroAt().x, -2.88f, 1e-3f);
+    EXPECT_NEAR(s.cameraAt().x, s.room().backCamera.x, 1e-3f);
+    s.seconds(1.9);  // the curtain: down 0.3 s, held 1 s, up 0.5 s
+    EXPECT_FALSE(TeShuRoom::zhuanyiAnim);
+    EXPECT_GT(s.walkRight(), 0.5f);
 }
 
 }  // namespace

@@ -418,6 +418,19 @@ TEST_F(RunHand, ANewCardLandingInTheFannedHandTucksItAndGivesTheControlsBack) {
     expectNoErrors();
 }
 
+TEST_F(RunHand, TheTeleportScrollNeverPutsTheHeroInsideTheLeftWall) {
+    // The scroll's window reaches x = -6.2, a unit past the room's left side at -5.2.
+    start({Card_Ctrl::ChuanSong, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card});
+    rollOut();
+    play(0, onScreen({-6.0f, 0, 0}));
+    h->seconds(1);
+    EXPECT_EQ(hand().cardCount(), 2);  // the scroll is spent
+    const float x = Player::Instace->transform().position().x;
+    EXPECT_GE(x - 0.3f, -5.2f);  // his body, 0.6 wide, stays in the room
+    EXPECT_LT(x, -4.0f);         // as far as the wall lets him
+    expectNoErrors();
+}
+
 TEST_F(RunHand, TheTeleportScrollSendsTheHeroWhereThePlayerPoints) {
     start({Card_Ctrl::ChuanSong, Card_Ctrl::Att_Card, Card_Ctrl::Att_Card});
     rollOut();
