@@ -169,7 +169,7 @@ try {
   assert.ok(buttonFace(room) < 500, 'the tap on 开始游戏 closed the start panel and started the run');
 
   // An interruption opens the pause panel over a dimmed room; the game stays paused after it,
-  // and a finger on 继续游戏 in the middle of the panel carries on.
+  // and a finger on 继续游戏 carries on.
   const interruptions = [
     ['a lost focus', `window.dispatchEvent(new FocusEvent('blur'))`,
                      `window.dispatchEvent(new FocusEvent('focus'))`],
@@ -177,7 +177,7 @@ try {
                        document.dispatchEvent(new Event('visibilitychange'))`,
                       `delete document.hidden; document.dispatchEvent(new Event('visibilitychange'))`],
   ];
-  const carryOn = onPage(960, 450);
+  const carryOn = onPage(960 - 150, 540 - 90);  // 继续游戏, left of 保存退出 under the panel's title
   for (const [what, leave, back] of interruptions) {
     await page.evaluate(leave);
     await pause(800);
