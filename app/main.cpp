@@ -27,7 +27,9 @@
 #include "engine/services/audio.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/services/curl_http_client.h"
+#endif
 #include "engine/services/desktop_platform_sdk.h"
 #include "engine/services/desktop_rewarded_video.h"
 #include "engine/services/desktop_store_login.h"
@@ -79,7 +81,10 @@ bool save(const engine::Settings& settings, const std::filesystem::path& file) {
 /// The desktop's stand-ins for the phone's services, before the first scene asks for them.
 void installServices(engine::Engine& engine, const engine::Settings& settings) {
     engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
+#ifndef __EMSCRIPTEN__
+    // A page has no libcurl; without a client the backend plays offline.
     engine.setHttpClient(std::make_shared<engine::CurlHttpClient>());
+#endif
     engine.setPlatformSdk(std::make_shared<engine::DesktopPlatformSdk>(engine, app::desktopPlatformConfig(settings)));
     engine.setStoreLogin(std::make_shared<engine::DesktopStoreLogin>(app::desktopStoreLoginConfig(settings)));
 }

@@ -15,7 +15,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/render/art_png.h"
+#endif
 
 namespace engine::sdl {
 
@@ -126,8 +128,10 @@ bool Presentation::frame(Engine& engine, Loop& loop) {
     renderer_->draw(engine);
     const bool done = fixed ? (o.seconds ? result.frames >= loop.targetFrames : true)
                             : (o.seconds && result.simulatedSeconds + 1e-9 >= *o.seconds);
+#ifndef __EMSCRIPTEN__
     if (done && fixed)
         writePng(o.screenshot, renderer_->capture());  // before presenting: the back buffer is this frame
+#endif
     window_->present();
     if (result.frames == 1) {
         result.firstFrameSeconds = now() - started_;

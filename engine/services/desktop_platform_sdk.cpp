@@ -75,9 +75,15 @@ public:
             message = core_->reportMessage;
         }
         if (!listener) return;
+#ifdef __EMSCRIPTEN__
+        // A page has one thread: the report comes through the main thread's queue, at the
+        // start of the next frame, where what a thread's listener posts would run.
+        engine().mainThread().post([listener, code, message] { listener(code, message); });
+#else
         // A phone's SDK reports on a thread of its own; the frame waits for the report so
         // that what the listener posts runs at the start of the next frame, every run alike.
         std::thread([&] { listener(code, message); }).join();
+#endif
     }
 
 private:

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -27,6 +31,25 @@ struct DesktopStoreLogin::Core {
     bool quit = false;
     std::thread worker;
 
+#ifdef __EMSCRIPTEN__
+    std::weak_ptr<Core> self;
+
+    /// Under the mutex. A page has one thread: the browser's timer runs the answer on it after
+    /// the same delay; an answer whose stand-in has gone is dropped.
+    void later(std::function<void()> answer) {
+        struct Pending {
+            std::weak_ptr<Core> core;
+            std::function<void()> answer;
+        };
+        auto* pending = new Pending{self, std::move(answer)};
+        emscripten_async_call(
+            [](void* arg) {
+                const std::unique_ptr<Pending> p(static_cast<Pending*>(arg));
+                if (const auto core = p->core.lock()) p->answer();
+            },
+            pending, static_cast<int>(config.delaySeconds * 1000.0));
+    }
+#else
     /// Under the mutex.
     void later(std::function<void()> answer) {
         const auto at = Clock::now() +
@@ -34,6 +57,7 @@ struct DesktopStoreLogin::Core {
         due.emplace(at, std::move(answer));
         wake.notify_all();
     }
+#endif
 
     void run() {
         std::unique_lock lock(mutex);
@@ -80,7 +104,11 @@ std::string DesktopStoreLogin::behaviourName(Behaviour behaviour) {
 DesktopStoreLogin::DesktopStoreLogin(Config config) : core_(std::make_shared<Core>()) {
     core_->config = std::move(config);
     core_->signedIn = core_->config.signedIn;
+#ifdef __EMSCRIPTEN__
+    core_->self = core_;
+#else
     core_->worker = std::thread([core = core_.get()] { core->run(); });
+#endif
 }
 
 DesktopStoreLogin::DesktopStoreLogin() : DesktopStoreLogin(Config{}) {}
@@ -91,7 +119,7 @@ DesktopStoreLogin::~DesktopStoreLogin() {
         core_->quit = true;
         core_->wake.notify_all();
     }
-    core_->worker.join();
+    if (core_->worker.joinable()) core_->worker.join();
 }
 
 void DesktopStoreLogin::registerCallback(std::shared_ptr<InitCallback> callback) {

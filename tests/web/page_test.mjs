@@ -1,9 +1,11 @@
 // The browser build as a player meets it: build/web served on the loopback address, opened in
-// headless Chromium, played with a finger and a mouse. It checks that the title is drawn with
-// its Chinese label, that a tap on 开始游戏 opens the run, that a lost focus or a hidden page
-// then opens the pause panel and the game stays paused until 继续游戏 is tapped, that a few seconds of play go
-// through the on-screen controls, and that the save the page wrote is there again after a reload. It prints the page's figures (first
-// frame, frame time, download size); it asserts no duration.
+// headless Chromium, played with the keyboard, a finger and a mouse. It checks that the hub
+// castle is drawn, that the hero walks to the stair gate and opens the start panel with its
+// Chinese labels, that a tap on 开始游戏 starts the run, that a lost focus or a hidden page
+// then opens the pause panel and the game stays paused until 继续游戏 is tapped, that a few
+// seconds of play go through the on-screen controls, and that the save the page wrote is there
+// again after a reload. It prints the page's figures (first frame, frame time, download size);
+// it asserts no duration.
 //
 //   node tests/web/page_test.mjs build/web      (scripts/web_test.sh installs what it needs)
 
@@ -118,24 +120,56 @@ try {
   const firstFrame = await page.evaluate('window.ladderfallFirstFrame');
   await pause(1500);
 
-  // The title: drawn, with the start button's label 开始游戏 in light glyphs on its gold face.
-  const title = await shot();
-  assert.equal(title.w, width, 'the canvas fills the page');
-  assert.ok(whole(title).colours > 50, 'the title is drawn, not a blank page');
-  const start = onPage(960, 165);  // the start button, centred near the bottom of the screen
-  const label = region(title, Math.round(start.x - 110), Math.round(start.y - 30), Math.round(start.x + 110), Math.round(start.y + 30));
+  // The game opens in the hub castle once its logo has gone: the hall is drawn in many colours
+  // and brighter than the logo's dark card.
+  let hub = await shot();
+  assert.equal(hub.w, width, 'the canvas fills the page');
+  for (let i = 0; i < 40 && whole(hub).mean < 60; ++i) {
+    await pause(250);
+    hub = await shot();
+  }
+  assert.ok(whole(hub).colours > 50 && whole(hub).mean >= 60, `the hub is drawn, not a blank page (brightness ${whole(hub).mean.toFixed(1)})`);
+  await pause(1000);  // the logo's fade is over
+
+  // The hero walks with the keyboard: east through the throne hall, then north to the wall
+  // and along it until J at the stair gate opens the start panel. Its 开始游戏 button is
+  // at (250, 150) from the screen's middle, white glyphs on a gold face.
+  const startButton = onPage(960 + 250, 540 + 150);
+  const buttonFace = (picture) => {
+    let gold = 0;
+    for (let y = Math.round(startButton.y - 25); y < startButton.y + 25; ++y)
+      for (let x = Math.round(startButton.x - 110); x < startButton.x + 110; ++x) {
+        const i = (y * picture.w + x) * 4, [r, g, b] = picture.pixels.subarray(i, i + 3);
+        if (r > 220 && g > 150 && g < 220 && b < 90) ++gold;
+      }
+    return gold;
+  };
+  const hold = async (key, ms) => { await page.keyboard.down(key); await pause(ms); await page.keyboard.up(key); };
+  await hold('KeyD', 1100);
+  await hold('KeyW', 1500);
+  let panel = null;
+  for (let step = 0; step < 16 && !panel; ++step) {
+    await page.keyboard.press('KeyJ');
+    await pause(700);
+    const picture = await shot();
+    if (buttonFace(picture) > 2000) panel = picture;
+    else await hold('KeyD', 150);
+  }
+  assert.ok(panel, 'J at the stair gate opens the start panel');
+  const label = region(panel, Math.round(startButton.x - 110), Math.round(startButton.y - 25),
+                       Math.round(startButton.x + 110), Math.round(startButton.y + 25));
   assert.ok(label.light > 300, `the start button carries its Chinese label (${label.light} light pixels)`);
 
-  // A finger taps 开始游戏, and the run's room comes up.
-  await page.touchscreen.tap(start.x, start.y);
-  await pause(1200);
+  // A finger taps 开始游戏, and the run's room comes up in place of the hub.
+  await page.touchscreen.tap(startButton.x, startButton.y);
+  await pause(2500);
   const room = await shot();
   const inRoom = whole(room);
-  assert.ok(inRoom.colours > 50, 'the game is drawn after the tap');
-  assert.notEqual(Buffer.compare(room.pixels, title.pixels), 0, 'the tap on 开始游戏 left the title');
+  assert.ok(inRoom.colours > 50, 'the run is drawn after the tap');
+  assert.ok(buttonFace(room) < 500, 'the tap on 开始游戏 closed the start panel and started the run');
 
   // An interruption opens the pause panel over a dimmed room; the game stays paused after it,
-  // and a finger on 继续游戏 in the middle of the panel carries on.
+  // and a finger on 继续游戏 carries on.
   const interruptions = [
     ['a lost focus', `window.dispatchEvent(new FocusEvent('blur'))`,
                      `window.dispatchEvent(new FocusEvent('focus'))`],
@@ -143,7 +177,7 @@ try {
                        document.dispatchEvent(new Event('visibilitychange'))`,
                       `delete document.hidden; document.dispatchEvent(new Event('visibilitychange'))`],
   ];
-  const carryOn = onPage(960, 450);
+  const carryOn = onPage(960 - 150, 540 - 90);  // 继续游戏, left of 保存退出 under the panel's title
   for (const [what, leave, back] of interruptions) {
     await page.evaluate(leave);
     await pause(800);
