@@ -368,9 +368,10 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.created_) contain(c, "onDestroy", [&] { c.onDestroy(); });
     sequences_->stopAll(c);
     c.expire();
-    auto& list = c.object_->components_;
-    std::erase_if(list, [&](const auto& p) { return p.get() == &c; });
-    c.object_->forgetLookups();
+    // The component is freed by the erase below: keep its object first.
+    SceneObject& owner = *c.object_;
+    std::erase_if(owner.components_, [&](const auto& p) { return p.get() == &c; });
+    owner.forgetLookups();
     liveDirty_ = true;
 }
 
