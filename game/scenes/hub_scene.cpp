@@ -81,7 +81,7 @@ constexpr int kHintOrder = draw_order::kEffect;
 
 /// A place: its zone's object name (which says what it is), where it stands, its prop and
 /// the hint over it.
-struct PlaceSpec {
+struct PlaceEntry {
     const char* name;
     Vec2 at;    ///< the prop's foot
     Vec2 zone;  ///< the zone's size, centred a little in front of the prop
@@ -89,7 +89,7 @@ struct PlaceSpec {
     const char* hint;  ///< the hint text shown while the hero stands there ("" none)
 };
 
-constexpr std::array<PlaceSpec, 8> kPlaces{{
+constexpr std::array<PlaceEntry, 8> kPlaces{{
     {"书柜", {-23.0f, 2.4f}, {2.6f, 1.8f}, "hub/bookshelf", "翻阅书籍"},
     {"展示柜", {-18.5f, 2.4f}, {2.6f, 1.8f}, "hub/cabinet", "首领图鉴"},
     {"公告板", {-6.8f, 2.4f}, {2.4f, 1.8f}, "hub/board", "查看公告"},
@@ -101,7 +101,7 @@ constexpr std::array<PlaceSpec, 8> kPlaces{{
 }};
 
 /// A character the hero can talk to: the object name carries its key.
-struct CharacterSpec {
+struct CharacterEntry {
     const char* name;
     Vec2 at;
     const char* clip;  ///< its idle clip
@@ -109,16 +109,16 @@ struct CharacterSpec {
     Vec2 zone;
 };
 
-constexpr CharacterSpec kKing{"国王", {0, 1.6f}, "hub/king/idle", 1.2f, {2.4f, 2.2f}};
-constexpr CharacterSpec kCastleKnight{"城堡骑士", {-2.8f, 1.2f}, "hub/castle_knight/idle", 1.1f, {2.2f, 2.2f}};
-constexpr CharacterSpec kPriest{"牧师神父", {-13.0f, 1.4f}, "hub/priest/idle", 1.1f, {2.2f, 2.2f}};
-constexpr CharacterSpec kKitten{"小喵喵", {4.0f, -3.2f}, "hub/kitten/idle", 1.0f, {1.8f, 1.6f}};
+constexpr CharacterEntry kKing{"国王", {0, 1.6f}, "hub/king/idle", 1.2f, {2.4f, 2.2f}};
+constexpr CharacterEntry kCastleKnight{"城堡骑士", {-2.8f, 1.2f}, "hub/castle_knight/idle", 1.1f, {2.2f, 2.2f}};
+constexpr CharacterEntry kPriest{"牧师神父", {-13.0f, 1.4f}, "hub/priest/idle", 1.1f, {2.2f, 2.2f}};
+constexpr CharacterEntry kKitten{"小喵喵", {4.0f, -3.2f}, "hub/kitten/idle", 1.0f, {1.8f, 1.6f}};
 
 // The king wanders the throne hall until the hero first comes to him.
 constexpr std::array<Vec2, 5> kKingWaypoints{{{-3.5f, 0.8f}, {3.2f, 0.8f}, {-2.0f, -1.6f}, {2.4f, -1.8f}, {0, 1.6f}}};
 
 // The hub's panels that other systems bring, and where each stands in until then.
-struct ComingSpec {
+struct ComingEntry {
     const char* name;
     const char* what;
     Vec3 openScale;
@@ -235,34 +235,34 @@ struct Places {
 
 Places buildPlaces(Engine& e) {
     Places out;
-    for (const PlaceSpec& spec : kPlaces) {
+    for (const PlaceEntry& entry : kPlaces) {
         SceneObject& prop =
-            sprite(e, std::string("prop_") + spec.name, spec.prop, {spec.at.x, spec.at.y, 0}, kPropOrder);
-        if (std::string(spec.prop) == "hub/campfire/0") prop.add<Animator>(loopController("hub/campfire", 0.5f));
-        SceneObject& zone = e.create(spec.name);
-        zone.transform().setLocalPosition({spec.at.x, spec.at.y - 0.9f, 0});
-        zone.add<BoxCollider>(spec.zone).isTrigger = true;
+            sprite(e, std::string("prop_") + entry.name, entry.prop, {entry.at.x, entry.at.y, 0}, kPropOrder);
+        if (std::string(entry.prop) == "hub/campfire/0") prop.add<Animator>(loopController("hub/campfire", 0.5f));
+        SceneObject& zone = e.create(entry.name);
+        zone.transform().setLocalPosition({entry.at.x, entry.at.y - 0.9f, 0});
+        zone.add<BoxCollider>(entry.zone).isTrigger = true;
         auto& place = zone.add<ranking>();
-        highlightBars(e, zone, spec.zone, place);
+        highlightBars(e, zone, entry.zone, place);
         const Vec3 over{0, 2.6f, 0};
-        const std::string name = spec.name;
+        const std::string name = entry.name;
         if (name == "开始游戏") {
             place.kaisimage = &hiddenSprite(e, "kaisimage", "hub/hint/start", {0, 3.3f, 0}, &zone);
-            place.text_Tishi = &worldText(e, "text_Tishi", zone, over, spec.hint);
+            place.text_Tishi = &worldText(e, "text_Tishi", zone, over, entry.hint);
         } else if (name == "地窖") {
             place.dijiaoText = &worldText(e, "dijiaoText", zone, {0, 1.6f, 0}, "", 1);
-            place.Di_jiaoKey_text = &worldText(e, "Di_jiaoKey_text", zone, {0, 2.2f, 0}, spec.hint);
+            place.Di_jiaoKey_text = &worldText(e, "Di_jiaoKey_text", zone, {0, 2.2f, 0}, entry.hint);
             place.DIJiao_Key_MM = &hiddenSprite(e, "DIJiao_Key_MM", "prop/key/0", {0, 2.9f, 0}, &zone);
         } else if (name == "抽奖机" || name == "地下室") {
-            place.cjjtext = &worldText(e, "cjjtext", zone, over, spec.hint);
+            place.cjjtext = &worldText(e, "cjjtext", zone, over, entry.hint);
             place.CJJ_Reader = &hiddenSprite(e, "CJJ_Reader", "hub/hint/hand", {0, 3.3f, 0}, &zone);
         } else if (name == "火堆") {
-            Text& t = worldText(e, "QieHuan_Text", zone, {0, 2.0f, 0}, spec.hint, 1);
+            Text& t = worldText(e, "QieHuan_Text", zone, {0, 2.0f, 0}, entry.hint, 1);
             place.QieHuan_Text = t.object().parent();
             place.QieHuan_Text->setActive(false);
         } else {
             // The notice board, the cabinet and the bookshelf say what they offer while used.
-            place.tishi = &worldText(e, "tishi", zone, over, spec.hint);
+            place.tishi = &worldText(e, "tishi", zone, over, entry.hint);
         }
         out.zones.emplace_back(&place);
     }
@@ -283,13 +283,13 @@ Places buildPlaces(Engine& e) {
     return out;
 }
 
-SceneObject& character(Engine& e, const CharacterSpec& spec) {
-    SceneObject& c = sprite(e, spec.name, spec.clip + std::string("/0"), {spec.at.x, spec.at.y, 0}, kActorOrder);
+SceneObject& character(Engine& e, const CharacterEntry& entry) {
+    SceneObject& c = sprite(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
     c.setTag("MainCtiy");
-    c.transform().setLocalScale({spec.scale, spec.scale, 1});
-    c.add<Animator>(idleController(spec.clip));
+    c.transform().setLocalScale({entry.scale, entry.scale, 1});
+    c.add<Animator>(idleController(entry.clip));
     c.add<Rigidbody>(BodyType::Kinematic);
-    c.add<BoxCollider>(spec.zone).isTrigger = true;
+    c.add<BoxCollider>(entry.zone).isTrigger = true;
     return c;
 }
 
@@ -421,17 +421,17 @@ Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, 
     return b;
 }
 
-SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingSpec& spec) {
+SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingEntry& entry) {
     SceneObject* content = nullptr;
-    SceneObject& root = scaledPanel(e, spec.name, canvas, {0, 40}, {820, 460}, spec.openScale, content);
-    uiText(e, "title", *content, {0, 150}, {760, 90}, spec.what, 60);
+    SceneObject& root = scaledPanel(e, entry.name, canvas, {0, 40}, {820, 460}, entry.openScale, content);
+    uiText(e, "title", *content, {0, 150}, {760, 90}, entry.what, 60);
     Text& note = uiText(e, "note", *content, {0, 20}, {760, 120}, "", 40);
     Button& close = labelledButton(e, "close", *content, {0, -150}, {300, 110}, "知道了");
     auto& coming = root.add<ComingPanel>();
-    coming.what = spec.what;
+    coming.what = entry.what;
     coming.note = &note;
     coming.close = &close;
-    coming.openScale = spec.openScale;
+    coming.openScale = entry.openScale;
     root.setActive(false);
     return root;
 }
@@ -522,11 +522,11 @@ void buildInterface(Engine& e, const Hero& hero) {
 
     // The panels other systems bring, standing in until they arrive (each system that
     // arrives takes its own line out).
-    const ComingSpec coming[] = {
+    const ComingEntry coming[] = {
         {"KM", "更多内容", {1, 1, 1}},
     };
     std::vector<Ref<SceneObject>> later;
-    for (const ComingSpec& spec : coming) later.emplace_back(&comingPanel(e, canvas, spec));
+    for (const ComingEntry& entry : coming) later.emplace_back(&comingPanel(e, canvas, entry));
     SceneObject& dailyOffer = knightDailyOffer(e, canvas);
     SceneObject& characters = characterPanel(e, canvas);
     SceneObject& redemption = healthPanel(e, canvas);
