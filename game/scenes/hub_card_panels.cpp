@@ -125,13 +125,6 @@ SceneObject& grownPanel(Engine& e, const std::string& name, SceneObject& parent,
     return root;
 }
 
-Text& inkText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
-              int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter) {
-    Text& t = uiText(e, name, parent, at, size, text, fontSize, alignment);
-    t.color = kPanelInk;
-    return t;
-}
-
 Card_Mess_Ctrl& buildDetail(Engine& e, SceneObject& canvas) {
     SceneObject* content = nullptr;
     // Modal: the grid's own close and pages wait until the card is put away.

@@ -23,27 +23,6 @@ namespace {
 
 constexpr Color kShortRed{0.62f, 0.16f, 0.23f, 1};
 
-Text& inkText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
-              int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter) {
-    Text& t = uiText(e, name, parent, at, size, text, fontSize, alignment);
-    t.color = kPanelInk;
-    return t;
-}
-
-/// A panel whose own scale is the size its opening grows it to, drawn at full size by a
-/// child that undoes that scale. It starts at no size.
-SceneObject& grownPanel(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, Vec3 open,
-                        SceneObject*& content) {
-    SceneObject& root = uiObject(e, name, parent, at, {1, 1});
-    root.transform().setLocalScale({0, 0, 1});
-    SceneObject& inner = uiObject(e, name + "_content", root, {0, 0}, size);
-    inner.transform().setLocalScale({1 / open.x, 1 / open.y, 1});
-    Image& back = uiImage(e, "back", inner, {0, 0}, size, "ui/panel", true);
-    back.color = Color{1, 1, 1, 0.97f};
-    content = &inner;
-    return root;
-}
-
 Button& closeCross(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, float side = 110) {
     return uiButton(e, name, parent, at, {side, side}, "ui/button/plain", "hub/icon/close");
 }
@@ -107,7 +86,7 @@ SceneObject& characterPanel(Engine& e, SceneObject& canvas) {
 
     // The purchase of a character not owned, over the switch: it grows to (5.6, 2.7).
     SceneObject* offer = nullptr;
-    SceneObject& buyRoot = grownPanel(e, "Buy_UI", root, {0, 0}, {760, 440}, {5.6f, 2.7f, 1}, offer);
+    SceneObject& buyRoot = scaledPanel(e, "Buy_UI", root, {0, 0}, {760, 440}, {5.6f, 2.7f, 1}, offer);
     auto& buy = buyRoot.add<Buy_Player>();
     buy.Buy_Text = &inkText(e, "Buy_Text", *offer, {0, 110}, {700, 80}, "", 48);
     Text& shortText = uiText(e, "error", *offer, {0, 20}, {700, 60}, "金币不足", 40);
@@ -142,7 +121,7 @@ SceneObject& healthPanel(Engine& e, SceneObject& canvas) {
 
 SceneObject& knightDailyOffer(Engine& e, SceneObject& canvas) {
     SceneObject* content = nullptr;
-    SceneObject& root = grownPanel(e, "Day", canvas, {0, 200}, {800, 440}, {0.37f, 0.37f, 1}, content);
+    SceneObject& root = scaledPanel(e, "Day", canvas, {0, 200}, {800, 440}, {0.37f, 0.37f, 1}, content);
     auto& reward = root.add<Rank_Reward>();
     reward.Dd_type = Main_Ad_Type::Day_Re;
     uiImage(e, "coin", *content, {-300, 140}, {90, 90}, "ui/coin");
@@ -157,7 +136,7 @@ SceneObject& knightDailyOffer(Engine& e, SceneObject& canvas) {
 SceneObject& adGoldPanel(Engine& e, SceneObject& canvas) {
     SceneObject* content = nullptr;
     SceneObject& root =
-        grownPanel(e, "Get_Ad_Totast", canvas, {0, 100}, {860, 460}, {0.2686875f, 0.2686875f, 1}, content);
+        scaledPanel(e, "Get_Ad_Totast", canvas, {0, 100}, {860, 460}, {0.2686875f, 0.2686875f, 1}, content);
     auto& ad = root.add<AD_Get_Gold>();
     uiImage(e, "coin", *content, {-330, 150}, {90, 90}, "ui/coin");
     inkText(e, "title", *content, {0, 150}, {500, 80}, "看广告领金币", 54);

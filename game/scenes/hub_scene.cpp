@@ -400,20 +400,6 @@ Joystick& stick(Engine& e, const std::string& name, SceneObject& parent, Vec2 at
     return s;
 }
 
-/// A panel whose own scale is the one its opening grows it to; its content is drawn at
-/// full size whatever that scale is, by a child that undoes it.
-SceneObject& scaledPanel(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, Vec3 open,
-                         SceneObject*& content) {
-    SceneObject& root = uiObject(e, name, parent, at, {1, 1});
-    root.transform().setLocalScale({0, 0, 1});
-    SceneObject& inner = uiObject(e, name + "_content", root, {0, 0}, size);
-    inner.transform().setLocalScale({1 / open.x, 1 / open.y, 1});
-    Image& back = uiImage(e, "back", inner, {0, 0}, size, "ui/panel", true);
-    back.color = Color{1, 1, 1, 0.96f};
-    content = &inner;
-    return root;
-}
-
 Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
                        const std::string& label, int fontSize = 44) {
     Button& b = uiButton(e, name, parent, at, size, "ui/button/plain");

@@ -86,4 +86,23 @@ Button& uiLabelButton(Engine& e, const std::string& name, SceneObject& parent, V
     return button;
 }
 
+Text& inkText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,
+              int fontSize, TextAlignment alignment) {
+    Text& t = uiText(e, name, parent, at, size, text, fontSize, alignment);
+    t.color = kPanelInk;
+    return t;
+}
+
+SceneObject& scaledPanel(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, Vec3 open,
+                         SceneObject*& content) {
+    SceneObject& root = uiObject(e, name, parent, at, {1, 1});
+    root.transform().setLocalScale({0, 0, 1});
+    SceneObject& inner = uiObject(e, name + "_content", root, {0, 0}, size);
+    inner.transform().setLocalScale({1 / open.x, 1 / open.y, 1});
+    Image& back = uiImage(e, "back", inner, {0, 0}, size, "ui/panel", true);
+    back.color = Color{1, 1, 1, 0.96f};
+    content = &inner;
+    return root;
+}
+
 }  // namespace ladderfall

@@ -41,6 +41,15 @@ engine::SceneObject& panel(engine::Engine& e, const std::string& name, engine::S
 /// what is placed under it, centred like the back, draws on the back.
 engine::SceneObject& modalPanel(engine::Engine& e, const std::string& name, engine::SceneObject& parent,
                                 engine::Vec2 size);
+/// A text in the panels' ink.
+engine::Text& inkText(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
+                      engine::Vec2 size, const std::string& text, int fontSize,
+                      engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+/// A panel whose own scale is the one its opening grows it to (it starts at no size); its
+/// content is drawn at full size whatever that scale is, by a child that undoes it and holds
+/// the panel's back.
+engine::SceneObject& scaledPanel(engine::Engine& e, const std::string& name, engine::SceneObject& parent,
+                                 engine::Vec2 at, engine::Vec2 size, engine::Vec3 open, engine::SceneObject*& content);
 /// A button whose face carries a word instead of an icon.
 engine::Button& uiLabelButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size, const std::string& label, int fontSize = 44);
