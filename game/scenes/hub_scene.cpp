@@ -54,6 +54,7 @@
 #include "game/scenes/hub_shop_panels.h"
 #include "game/scenes/hub_time_trial_panel.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/main_run_scene.h"
 #include "game/scenes/pet_cat_scene.h"
 #include "game/scenes/save_slot_panels.h"
 #include "game/scenes/scene_art.h"
@@ -466,14 +467,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     interact.clickEffect = -1;  // it talks, opens or swings, each with its own sound
     view.Att = &interact.object();
     view.Att_button = &interact;
-    Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
-    Image& cooldown = uiImage(e, "Cooldown", sprint.object(), {0, 0}, {160, 160}, "ui/ring");
-    cooldown.fillMethod = Image::FillMethod::Radial360;
-    cooldown.setFillAmount(0);
-    uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
-    sprint.clickEffect = -1;
-    view.Move_Supper = &sprint.object();
-    view.Move_button = &sprint;
+    Button& sprint = sprintButton(e, canvas, view);
 
     SceneObject& gold = uiObject(e, "Gold_UI", canvas, {-800, 480}, {300, 80});
     uiImage(e, "coin", gold, {-90, 0}, {64, 64}, "ui/coin");

@@ -409,15 +409,7 @@ void buildInterface(Engine& e, const Hero& hero, Camera& camera, Ref<SceneObject
     attack.clickEffect = -1;  // the swing has its own sound
     view.Att = &attack.object();
     view.Att_button = &attack;
-    Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
-    // Its first child is the cooldown ring that drains while the sprint recovers.
-    Image& cooldown = uiImage(e, "Cooldown", sprint.object(), {0, 0}, {160, 160}, "ui/ring");
-    cooldown.fillMethod = Image::FillMethod::Radial360;
-    cooldown.setFillAmount(0);
-    uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
-    sprint.clickEffect = -1;
-    view.Move_Supper = &sprint.object();
-    view.Move_button = &sprint;
+    Button& sprint = sprintButton(e, canvas, view);
     Joystick& aim = uiJoystick(e, "Bow_Att_Joy", canvas, {760, -340}, {260, 260}, Joystick::Mode::Fixed);
     aim.followsInputStick = false;  // the pad's stick moves the hero, not the aim
     aim.object().setActive(false);
@@ -644,6 +636,19 @@ RunInterface buildRunInterface(Engine& e, const RunHero& hero, Camera& camera) {
     RunInterface out;
     buildInterface(e, hero, camera, out.banner, out.keyShow, out.endLayer);
     return out;
+}
+
+Button& sprintButton(Engine& e, SceneObject& canvas, View_manger& view) {
+    Button& sprint = uiButton(e, "Move_Supper", canvas, {540, -420}, {160, 160}, "ui/button/round");
+    // Its first child is the cooldown ring that drains while the sprint recovers.
+    Image& cooldown = uiImage(e, "Cooldown", sprint.object(), {0, 0}, {160, 160}, "ui/ring");
+    cooldown.fillMethod = Image::FillMethod::Radial360;
+    cooldown.setFillAmount(0);
+    uiImage(e, "Move_Supper_icon", sprint.object(), {0, 0}, {88, 88}, "ui/icon/boot");
+    sprint.clickEffect = -1;
+    view.Move_Supper = &sprint.object();
+    view.Move_button = &sprint;
+    return sprint;
 }
 
 void buildMainRunScene(Engine& e) {

@@ -8,16 +8,22 @@
 #include "game/scenes/enemy_templates.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Engine;
 }  // namespace engine
 
 namespace ladderfall {
 
+class View_manger;
+
 /// Registers the templates the run takes from its pools (enemies, arrows, bolts, the decoy, effects).
 void registerMainRunTemplates(engine::Engine& engine);
 /// Fills a freshly loaded scene with the main run.
 void buildMainRunScene(engine::Engine& engine);
+/// The sprint button the run and the hub share, bottom right, wired into the view: its first
+/// child is the cooldown ring that drains while the sprint recovers.
+engine::Button& sprintButton(engine::Engine& e, engine::SceneObject& canvas, View_manger& view);
 
 class Key_Show;
 class Player;
