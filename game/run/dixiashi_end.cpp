@@ -97,15 +97,7 @@ void DixiaShi_End::RevivePlayer() {
 }
 
 void DixiaShi_End::exitPressed() {
-    Timer::timeSpend = 0;
-    // The clock groups outlive a scene load: the hub must not start frozen.
-    if (Time_manger::time_Manger) {
-        Time_manger::time_Manger->Time_End(false, true);
-    } else {
-        engine().worldClock().timeScale = 1;
-        engine().heroClock().timeScale = 1;
-    }
-    engine().loadScene(kHubScene);
+    Timer::leaveForHub(engine());
 }
 
 }  // namespace ladderfall

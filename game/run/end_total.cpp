@@ -23,7 +23,6 @@
 namespace ladderfall {
 
 namespace {
-constexpr int kHubScene = 0;
 constexpr float kOpenTime = 0.6f;
 }  // namespace
 
@@ -153,15 +152,7 @@ void End_Total::Start_end() {
 }
 
 void End_Total::exitPressed() {
-    Timer::timeSpend = 0;
-    // The clock groups outlive a scene load: the hub must not start frozen.
-    if (Time_manger::time_Manger) {
-        Time_manger::time_Manger->Time_End(false, true);
-    } else {
-        engine().worldClock().timeScale = 1;
-        engine().heroClock().timeScale = 1;
-    }
-    engine().loadScene(kHubScene);
+    Timer::leaveForHub(engine());
 }
 
 }  // namespace ladderfall

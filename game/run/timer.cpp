@@ -9,6 +9,8 @@
 #include "game/cards/card_manger.h"
 #include "game/run/end_total.h"
 #include "game/run/scane_mess.h"
+#include "game/run/time_manger.h"
+#include "game/scenes/scene_indices.h"
 
 namespace ladderfall {
 
@@ -69,6 +71,17 @@ void Timer::barFull() {
     Card_Manger* hand = Card_Manger::Instance;
     if (hand && !fallen && hand->cardCount() <= Card_Manger::kMaxCards - 1) hand->Add_Card(drawCard(engine()), false);
     Now_Start();
+}
+
+void Timer::leaveForHub(engine::Engine& engine) {
+    timeSpend = 0;
+    if (Time_manger::time_Manger) {
+        Time_manger::time_Manger->Time_End(false, true);
+    } else {
+        engine.worldClock().timeScale = 1;
+        engine.heroClock().timeScale = 1;
+    }
+    engine.loadScene(kHubScene);
 }
 
 }  // namespace ladderfall

@@ -41,6 +41,9 @@ public:
     /// What the bar deals from the drop pool: a random entry, the ladder card (of no use
     /// without floors) as an attack card, and an attack card when the pool is empty.
     static Card_Ctrl drawCard(engine::Engine& engine);
+    /// Every arena's way back to the hub: the clock set back to 0 and both clock groups
+    /// running again (they outlive the scene load: the hub must not start frozen).
+    static void leaveForHub(engine::Engine& engine);
 
 private:
     void barFull();
