@@ -48,7 +48,7 @@ void Devil_Card::buyPressed() {
         return;
     }
     std::vector<Cards_Type> owned = save->load();
-    if (std::ranges::any_of(owned, [this](const Cards_Type& c) { return c.card_type == type; })) {
+    if (std::any_of(owned.begin(), owned.end(), [this](const Cards_Type& c) { return c.card_type == type; })) {
         show(Yijinghave, true);
         return;
     }
