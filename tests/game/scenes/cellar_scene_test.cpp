@@ -2,13 +2,10 @@
 // for the progress by the reward table, the advert revives once, and the exit leads home.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/headless/harness.h"
-#include "engine/render/art_set.h"
 #include "game/enemies/enemy.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
@@ -22,38 +19,14 @@
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
+#include "tests/game/scenes/arena_scene.h"
 
 using namespace ladderfall;
 
 namespace {
 
-void publishArt() {
-    static const bool done = [] {
-        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-            engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-        return true;
-    }();
-    (void)done;
-}
-
-struct Cellar {
-    Cellar() : h(config()) {
-        publishArt();
-        Timer::timeSpend = 0;
-        registerScenes(e);
-        h.load(kCellarScene);
-        h.frames(1);
-    }
-    ~Cellar() {
-        for (const auto& line : h.log()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
-        Timer::timeSpend = 0;
-    }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.seed = 5;
-        return c;
-    }
-    Player& hero() { return *Player::Instace; }
+struct Cellar : arena_test::ArenaScene {
+    Cellar() : ArenaScene(kCellarScene, 5) {}
     DixiaShi_End& end() { return *DixiaShi_End::Instace; }
     int gold() { return parseIntegerText(Save::Instance->load_Data_Gold()); }
     int tokens() { return parseIntegerText(Save::Instance->load_Data_Devil()); }
@@ -63,9 +36,6 @@ struct Cellar {
         hero().Injurd(1);
         h.frames(1);
     }
-
-    engine::Harness h;
-    engine::Engine& e = h.engine();
 };
 
 }  // namespace

@@ -3,15 +3,12 @@
 // summary that leads back to the hub.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/headless/harness.h"
-#include "engine/render/art_set.h"
 #include "game/cards/card.h"
 #include "game/cards/card_effects.h"
 #include "game/cards/card_manger.h"
@@ -25,42 +22,18 @@
 #include "game/run/total.h"
 #include "game/scenes/scene_indices.h"
 #include "game/scenes/scenes.h"
+#include "tests/game/scenes/arena_scene.h"
 
 using namespace ladderfall;
 
 namespace {
 
-void publishArt() {
-    static const bool done = [] {
-        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
-            engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
-        return true;
-    }();
-    (void)done;
-}
-
 /// The arena loaded from the scene list, one frame in.
-struct Arena {
-    Arena() : h(config()) {
-        publishArt();
-        Timer::timeSpend = 0;
-        registerScenes(e);
-        h.load(kTimeTrialScene);
-        h.frames(1);
-    }
-    ~Arena() {
-        for (const auto& line : h.log()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
-        Timer::timeSpend = 0;
-    }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.seed = 21;
-        return c;
-    }
+struct Arena : arena_test::ArenaScene {
+    Arena() : ArenaScene(kTimeTrialScene, 21) {}
 
     Model_Craet_Map& spawner() { return *Model_Craet_Map::ctrl; }
     Card_Manger& hand() { return *Card_Manger::Instance; }
-    Player& hero() { return *Player::Instace; }
     /// Nothing the arena sends can end the run while the test watches something else.
     void holdOut() { hero().Heath = 1 << 30; }
     std::vector<Card_Ctrl> held() {
@@ -73,9 +46,6 @@ struct Arena {
         for (const auto& enemy : spawner().game_list) n += enemy && enemy->activeInHierarchy() ? 1 : 0;
         return n;
     }
-
-    engine::Harness h;
-    engine::Engine& e = h.engine();
 };
 
 }  // namespace
