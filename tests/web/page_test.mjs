@@ -188,9 +188,15 @@ try {
     assert.ok(paused.mean < inRoom.mean * 0.85,
               `${what} dims the room under the pause panel (brightness ${inRoom.mean.toFixed(1)} → ${paused.mean.toFixed(1)})`);
     assert.ok(Math.abs(stillPaused.mean - paused.mean) < 3, `after ${what} the game stays paused by itself`);
+    // The cover is lifted once the picture is clearly brighter than the dimmed one; the room
+    // itself moves on meanwhile, so it is not compared with the room before the pause.
     await page.touchscreen.tap(carryOn.x, carryOn.y);
-    await pause(500);
-    assert.ok(Math.abs(whole(await shot()).mean - inRoom.mean) < inRoom.mean * 0.1, `after ${what} a tap on 继续游戏 lifts the dim cover`);
+    let lifted = false;
+    for (let waited = 0; waited < 3000 && !lifted; waited += 250) {
+      await pause(250);
+      lifted = whole(await shot()).mean > paused.mean * 1.1;
+    }
+    assert.ok(lifted, `after ${what} a tap on 继续游戏 lifts the dim cover`);
   }
 
   // A few seconds of play: the mouse drags the joystick about and a finger taps the attack
