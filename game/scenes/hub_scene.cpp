@@ -127,18 +127,8 @@ struct ComingEntry {
 
 // ---------------------------------------------------------------- helpers
 
-SceneObject& sprite(Engine& e, const std::string& name, const std::string& art, Vec3 at, int order,
-                    SceneObject* parent = nullptr) {
-    SceneObject& o = e.create(name, parent);
-    o.transform().setLocalPosition(at);
-    auto& r = o.add<SpriteRenderer>();
-    r.sprite = artSprite(art);
-    r.sortingOrder = order;
-    return o;
-}
-
 SpriteRenderer& hiddenSprite(Engine& e, const std::string& name, const std::string& art, Vec3 at, SceneObject* parent) {
-    SpriteRenderer& r = *sprite(e, name, art, at, kHintOrder, parent).get<SpriteRenderer>();
+    SpriteRenderer& r = *spriteObject(e, name, art, at, kHintOrder, parent).get<SpriteRenderer>();
     r.color.a = 0;
     return r;
 }
@@ -195,14 +185,14 @@ void highlightBars(Engine& e, SceneObject& zone, Vec2 size, ranking& place) {
         SceneObject& post = e.create("up", &zone);
         post.transform().setLocalPosition({side * size.x * 0.5f, -size.y * 0.5f, 0});
         post.transform().setLocalScale({1, 0, 1});
-        sprite(e, "bar", "hub/bar_up", {0, 0, 0}, kHintOrder, &post);
+        spriteObject(e, "bar", "hub/bar_up", {0, 0, 0}, kHintOrder, &post);
         place.ups.emplace_back(&post);
     }
     // The sill's picture is long: it is seen at a small share of its width.
     SceneObject& sill = e.create("left", &zone);
     sill.transform().setLocalPosition({0, -size.y * 0.5f, 0});
     sill.transform().setLocalScale({0, 1, 1});
-    SceneObject& bar = sprite(e, "bar", "hub/bar_left", {0, 0, 0}, kHintOrder, &sill);
+    SceneObject& bar = spriteObject(e, "bar", "hub/bar_left", {0, 0, 0}, kHintOrder, &sill);
     bar.transform().setLocalScale({size.x / 0.0621f / 4.0f, 1, 1});
     place.lefts.emplace_back(&sill);
 }
@@ -210,13 +200,13 @@ void highlightBars(Engine& e, SceneObject& zone, Vec2 size, ranking& place) {
 // ---------------------------------------------------------------- the castle
 
 void buildCastle(Engine& e) {
-    sprite(e, "Castle", "backdrop/hub", {0, 0, 0}, draw_order::kBackdrop);
+    spriteObject(e, "Castle", "backdrop/hub", {0, 0, 0}, draw_order::kBackdrop);
     SceneObject& walls = e.create("Walls");
     wall(e, walls, "west", {kFloorMin.x - 0.8f, -1}, {1, 10});
     wall(e, walls, "east", {kFloorMax.x + 0.8f, -1}, {1, 10});
     wall(e, walls, "north", {0, kFloorMax.y + 0.8f}, {54, 1});
     wall(e, walls, "south", {0, kFloorMin.y - 0.8f}, {54, 1});
-    sprite(e, "Throne", "hub/throne", {0, 2.9f, 0}, kPropOrder);
+    spriteObject(e, "Throne", "hub/throne", {0, 2.9f, 0}, kPropOrder);
     // Each room's name over its door way.
     struct Sign {
         const char* text;
@@ -238,7 +228,7 @@ Places buildPlaces(Engine& e) {
     Places out;
     for (const PlaceEntry& entry : kPlaces) {
         SceneObject& prop =
-            sprite(e, std::string("prop_") + entry.name, entry.prop, {entry.at.x, entry.at.y, 0}, kPropOrder);
+            spriteObject(e, std::string("prop_") + entry.name, entry.prop, {entry.at.x, entry.at.y, 0}, kPropOrder);
         if (std::string(entry.prop) == "hub/campfire/0") prop.add<Animator>(loopController("hub/campfire", 0.5f));
         SceneObject& zone = e.create(entry.name);
         zone.transform().setLocalPosition({entry.at.x, entry.at.y - 0.9f, 0});
@@ -269,13 +259,13 @@ Places buildPlaces(Engine& e) {
     }
 
     // The chest spot: standing here turns the music button into the gold panel's.
-    SceneObject& chest = sprite(e, "prop_chest", "hub/chest", {8.0f, -3.6f, 0}, kPropOrder);
+    SceneObject& chest = spriteObject(e, "prop_chest", "hub/chest", {8.0f, -3.6f, 0}, kPropOrder);
     SceneObject& chestZone = e.create("Baoxiang", &chest);
     chestZone.add<BoxCollider>(Vec2{1.6f, 1.4f}).isTrigger = true;
     chestZone.add<Baoxiang>();
 
     // A ball to push about the throne hall.
-    SceneObject& ball = sprite(e, "football", "hub/ball", {-1.4f, -2.4f, 0}, kActorOrder);
+    SceneObject& ball = spriteObject(e, "football", "hub/ball", {-1.4f, -2.4f, 0}, kActorOrder);
     auto& body = ball.add<Rigidbody>(BodyType::Dynamic);
     body.setGravityScale(0);
     body.setLinearDrag(1.5f);
@@ -285,7 +275,7 @@ Places buildPlaces(Engine& e) {
 }
 
 SceneObject& character(Engine& e, const CharacterEntry& entry) {
-    SceneObject& c = sprite(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
+    SceneObject& c = spriteObject(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
     c.setTag("MainCtiy");
     c.transform().setLocalScale({entry.scale, entry.scale, 1});
     c.add<Animator>(idleController(entry.clip));
@@ -321,7 +311,7 @@ Talkers buildCharacters(Engine& e) {
     SceneObject& bubble = e.create("small_Take", &knight);
     bubble.transform().setLocalPosition({0.5f, 1.5f, 0});
     bubble.transform().setLocalScale({0, 0.0189f, 1});
-    SceneObject& bubbleArt = sprite(e, "bubble", "hub/bubble", {0, 0, 0}, kHintOrder, &bubble);
+    SceneObject& bubbleArt = spriteObject(e, "bubble", "hub/bubble", {0, 0, 0}, kHintOrder, &bubble);
     bubbleArt.transform().setLocalScale({2 / 0.0189f, 1.6f / 0.0189f, 1});
     auto& say = knight.add<small_Take>();
     say.Take = &bubble;
@@ -353,7 +343,7 @@ struct Hero {
 
 Hero buildHero(Engine& e) {
     Hero hero;
-    SceneObject& h = sprite(e, "Player", "knight/idle/0", kHeroStart, kActorOrder + 1);
+    SceneObject& h = spriteObject(e, "Player", "knight/idle/0", kHeroStart, kActorOrder + 1);
     h.setTag("Player");
     h.setLayer(layers::kPlayer);
     h.add<Clock>(ClockGroupId::Hero);
@@ -368,10 +358,10 @@ Hero buildHero(Engine& e) {
     auto& bounds = h.add<Hub_Bounds>();
     bounds.min = kFloorMin;
     bounds.max = kFloorMax;
-    SceneObject& sword = sprite(e, "Weaspon", "weapon/sword", {0.321f, -0.068f, 0}, draw_order::kWeapon, &h);
+    SceneObject& sword = spriteObject(e, "Weaspon", "weapon/sword", {0.321f, -0.068f, 0}, draw_order::kWeapon, &h);
     player.Weaspon = &sword;
     player.weaspon_rand = sword.get<SpriteRenderer>();
-    SceneObject& bow = sprite(e, "Bow_obj", "weapon/bow/0", {0.2f, 0, 0}, draw_order::kWeapon, &h);
+    SceneObject& bow = spriteObject(e, "Bow_obj", "weapon/bow/0", {0.2f, 0, 0}, draw_order::kWeapon, &h);
     bow.setActive(false);
     hero.object = &h;
     hero.sword = &sword;

@@ -78,16 +78,6 @@ constexpr int kWeaponOrder = draw_order::kWeapon;
 // The canvas of the panels that hold the game: over the run's interface, under an advert.
 constexpr int kPanelCanvasOrder = 10;
 
-SceneObject& spriteObject(Engine& e, const std::string& name, const std::string& sprite, Vec3 position, int order,
-                          SceneObject* parent = nullptr) {
-    SceneObject& o = e.create(name, parent);
-    o.transform().setLocalPosition(position);
-    auto& r = o.add<SpriteRenderer>();
-    r.sprite = artSprite(sprite);
-    r.sortingOrder = order;
-    return o;
-}
-
 // ---------------------------------------------------------------- animation
 
 /// The hero's states for both characters. "Player_Type" and "Change_Player" pick the

@@ -1,6 +1,8 @@
 #include "game/scenes/scene_art.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/art_set.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace ladderfall {
 
@@ -42,6 +44,16 @@ std::shared_ptr<engine::AnimationClip> withEvents(std::shared_ptr<engine::Animat
                                                   const std::vector<std::pair<float, const char*>>& events) {
     for (const auto& [share, name] : events) clip->addEvent(clip->length() * share, name);
     return clip;
+}
+
+engine::SceneObject& spriteObject(engine::Engine& e, const std::string& name, const std::string& sprite,
+                                  engine::Vec3 position, int order, engine::SceneObject* parent) {
+    engine::SceneObject& o = e.create(name, parent);
+    o.transform().setLocalPosition(position);
+    auto& r = o.add<engine::SpriteRenderer>();
+    r.sprite = artSprite(sprite);
+    r.sortingOrder = order;
+    return o;
 }
 
 }  // namespace ladderfall

@@ -10,11 +10,20 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/math_types.h"
 #include "engine/render/sprite.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
 
 namespace ladderfall {
 
 engine::SpriteRef artSprite(const std::string& name);
+/// An object showing one of the art's sprites at a local position and sorting order.
+engine::SceneObject& spriteObject(engine::Engine& e, const std::string& name, const std::string& sprite,
+                                  engine::Vec3 position, int order, engine::SceneObject* parent = nullptr);
 /// A fresh clip the caller may add events to. Without art: `fallbackLength` seconds, no frames.
 std::shared_ptr<engine::AnimationClip> artClip(const std::string& name, float fallbackLength, bool loop);
 /// The art's frames played over exactly `seconds`, looping or not: the game's timings stay
