@@ -56,6 +56,7 @@
 #include "game/run/key_show.h"
 #include "game/run/te_shu_room.h"
 #include "game/run/total.h"
+#include "game/scenes/scene_indices.h"
 
 namespace ladderfall {
 
@@ -145,20 +146,24 @@ bool lit(const MushroomBoom& mushroom) {
 void AutoplayBot::onCreate() {
     // It plays on through restarts and back from the end panel.
     engine().keepAcrossLoads(object());
+    startScene_ = engine().sceneIndex();
+}
+
+bool AutoplayBot::watchAdvert() {
+    if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
+        close && close->activeInHierarchy()) {
+        tap(close);
+        return true;
+    }
+    const engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
+    return skip && skip->activeInHierarchy();
 }
 
 void AutoplayBot::playEndPanel(Game_Manger& run) {
     // Real time: the run's clocks are stopped while the panel is up.
     endWait_ += engine().time().unscaledDeltaTime;
     // An advert on screen: watch it to the end, then close it for the reward.
-    if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
-        close && close->activeInHierarchy()) {
-        tap(close);
-        return;
-    }
-    if (engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
-        skip && skip->activeInHierarchy())
-        return;
+    if (watchAdvert()) return;
     if (endWait_ < kEndPanelWatch || !run.End_Panel) return;
     auto* panel = run.End_Panel->get<Draw_card_Manger>();
     if (!panel) return;
@@ -889,6 +894,12 @@ void AutoplayBot::update() {
         lastKills_ = tally_->Emeny_num;
         lastCards_ = tally_->Card_num;
     }
+    // The tutorial's steps come before the run's end, which the lesson itself shows; an
+    // arena ends in a panel of its own.
+    if (tutorial_.play(*this) || arena_.play(*this)) {
+        holdKey(std::nullopt);
+        return;
+    }
     Game_Manger* run = Game_Manger::game_Manger;
     Player* hero = Player::Instace;
     const bool ended = run && run->Die_End;
@@ -905,6 +916,11 @@ void AutoplayBot::update() {
     }
     if (View_manger* view = View_manger::Instace; view && view->isMainCtiy) {
         steer({});
+        // Sent into the tutorial or an arena, it plays that to its end and rests in the hub.
+        if (startScene_ == kTutorialScene || startScene_ == kTimeTrialScene || startScene_ == kCellarScene) {
+            holdKey(std::nullopt);
+            return;
+        }
         playHub(*view);
         return;
     }

@@ -26,6 +26,8 @@
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "game/persistence/save_enums.h"
+#include "game/run/arena_bot.h"
+#include "game/run/tutorial_bot.h"
 
 namespace ladderfall {
 
@@ -58,6 +60,16 @@ public:
     int totalCards() const;
 
 private:
+    // The tutorial's steps and the arenas' ends are played by parts of their own, with the
+    // same fingers.
+    friend class TutorialBot;
+    friend class ArenaBot;
+    TutorialBot tutorial_;
+    ArenaBot arena_;
+    int startScene_ = -1;  // the scene the bot began in
+    /// An advert on screen: watched to its end and closed for its reward. True while it shows.
+    bool watchAdvert();
+
     /// At a run's end: the first death of a run watches the advert and revives; a run over
     /// for good goes back to the hub (or, in a process that never showed the hub, restarts).
     void playEndPanel(Game_Manger& run);
