@@ -68,10 +68,13 @@ bool ArenaBot::playCellarEnd(AutoplayBot& bot, DixiaShi_End& end) {
     const bool offered = end.Ad_Do && !(end.henggang && end.henggang->activeInHierarchy());
     if (!reviveAsked_ && offered && bot.tap(&end.Ad_Do->object())) {
         reviveAsked_ = true;
+        reviveFall_ = cellarFalls_;
         advertWait_ = 0;
         return true;
     }
-    if (reviveAsked_ && offered && advertWait_ < kAdvertPatience) return true;
+    // This fall's advert: granted, the panel shrinks and the fight goes on; still loading, a
+    // while more.
+    if (reviveAsked_ && reviveFall_ == cellarFalls_ && (!offered || advertWait_ < kAdvertPatience)) return true;
     if (end.Exit_button) homeTapped_ = bot.tap(&end.Exit_button->object());
     return true;
 }

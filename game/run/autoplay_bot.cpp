@@ -32,6 +32,7 @@
 #include "game/enemies/di_ci.h"
 #include "game/enemies/dilei_zz.h"
 #include "game/enemies/du_qi_shang_hai.h"
+#include "game/enemies/dun_enemy.h"
 #include "game/enemies/du_su.h"
 #include "game/enemies/emeny_ctrl.h"
 #include "game/enemies/emeny_ghost.h"
@@ -75,6 +76,10 @@ constexpr float kEndPanelWatch = 7.0f;    // the panel slides in, the pointer sw
 constexpr float kAdvertPatience = 20.0f;  // a requested advert loads and plays within this
 constexpr float kTrapReach = 1.15f;       // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;     // hazards are given this much more room on the way
+constexpr float kGuardBerth = 1.2f;       // a guarded shield bearer's swing falls short of this
+constexpr float kGuardLast = 100;
+constexpr float kArenaRight = 5.0f;
+constexpr float kSprintIn = 2.8f;         // in an arena, the sprint takes the hero in from this near       // the arena's pit is wider than the floors' room on the right         // a guarded bearer ranks behind every other enemy
 
 // Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
 constexpr int kStickFinger = 7;
@@ -134,6 +139,13 @@ std::optional<int> shownNumber(const engine::SceneObject* o) {
 bool playing(const engine::SceneObject& o, const char* state) {
     const auto* animator = o.get<engine::Animator>();
     return animator && animator->isInState(state);
+}
+
+/// A shield bearer with its guard up toward the hero at `me`: the blow would only chip the shield.
+bool guarding(const Dun_Enemy& bearer, Vec2 me) {
+    const float facing = bearer.transform().localScale().x;
+    const float toHero = me.x - bearer.transform().position().x;
+    return bearer.NowDun && facing * toHero > 0;
 }
 
 /// A lit mushroom blows soon: its fuse is out by touch, or its clip is swelling.
@@ -328,6 +340,8 @@ void AutoplayBot::playHub(View_manger& view) {
     }
 }
 
+bool AutoplayBot::arenaFight() { return Game_Manger::game_Manger && Game_Manger::game_Manger->Is_Model1; }
+
 void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
 
 AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
@@ -347,6 +361,8 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
         k = {&o, Kind::Ghost, c5};
     else if (auto* c6 = o.get<Small_Emeny>())
         k = {&o, Kind::Small, c6};
+    else if (auto* c10 = o.get<Dun_Enemy>())
+        k = {&o, Kind::Shield, c10};
     else if (o.get<地刺>() || o.get<XuKongXianjing>())
         k = {&o, Kind::Trap, nullptr};
     else if (o.get<DileiZZ>())
@@ -368,13 +384,22 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
 }
 
 void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies,
-                                const std::vector<engine::SceneObject*>& hazards) {
+                                const std::vector<engine::SceneObject*>& hazards, Vec2 me) {
     dangers_.clear();
     riders_.clear();
+    // A guarded shield bearer is kept at arm's length while anything else is there to fight,
+    // and always in an arena, where more keep coming and a card goes past the shield; alone
+    // on a floor (the last before the ladder) it is worn down where it stands.
+    const bool others = arenaFight() || std::any_of(enemies.begin(), enemies.end(), [this](engine::SceneObject* o) {
+        return classify(*o).kind != Kind::Shield;
+    });
     for (engine::SceneObject* o : enemies) {
         const Known k = classify(*o);
         const Vec2 at = flat(o->transform().position());
         switch (k.kind) {
+            case Kind::Shield:
+                if (others && guarding(static_cast<const Dun_Enemy&>(*k.component), me)) addDanger(at, kGuardBerth, false);
+                break;
             case Kind::Mushroom:
                 if (lit(static_cast<const MushroomBoom&>(*k.component))) addDanger(at, 2.6f, true);
                 break;
@@ -700,7 +725,9 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
     engine::SceneObject* target = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::SceneObject* enemy : foes(engine())) {
-        const float d = (enemy->transform().position() - hero->transform().position()).length();
+        float d = (enemy->transform().position() - hero->transform().position()).length();
+        // A card goes past a raised shield, where a blow does not.
+        if (const auto* bearer = enemy->get<Dun_Enemy>(); bearer && bearer->NowDun) d -= kGuardLast;
         if (d < best) {
             best = d;
             target = enemy;
@@ -941,7 +968,6 @@ void AutoplayBot::update() {
     if (playCards()) return;
     room_ = roomOffset();
 
-    const Vec2 me = flat(hero->transform().position());
     attackWait_ -= engine().time().deltaTime;
 
     engine::SceneObject* nearest = nullptr;
@@ -957,7 +983,8 @@ void AutoplayBot::update() {
         else if (object->compareTag(hazardTag))
             hazards.push_back(object.get());
     }
-    gatherDangers(enemies, hazards);
+    const Vec2 me = flat(hero->transform().position());
+    gatherDangers(enemies, hazards, me);
     View_manger* view = View_manger::Instace;
 
     // Where it wants to be: at the ladder once the floor is cleared, else beside the nearest
@@ -969,13 +996,19 @@ void AutoplayBot::update() {
         const Known k = classify(*enemy);
         if (k.kind == Kind::Ghost && !static_cast<const Emeny_Ghost&>(*k.component).CanInjurd) continue;
         if (k.kind == Kind::Sleeper && static_cast<const Emeny_Ctrl&>(*k.component).Speed) continue;
+        const bool guarded = k.kind == Kind::Shield && guarding(static_cast<const Dun_Enemy&>(*k.component), me);
+        if (guarded && arenaFight()) continue;
         if (k.kind == Kind::Mushroom && lit(static_cast<const MushroomBoom&>(*k.component))) continue;
-        const float d = (flat(enemy->transform().position()) - me).length();
+        const Vec2 at = flat(enemy->transform().position());
+        // Thrown into the arena's wall by a blow, it is out of the blade's reach until it
+        // walks out again (and a spear still reaches from there).
+        if (arenaFight() && (at.x < room_.x + kRoomMin.x || at.x > room_.x + kArenaRight)) continue;
+        const float d = (at - me).length();
         // The clown's notes within reach come first: each costs a health on touch.
         const bool note = k.kind == Kind::Note;
         if (note && d > kNoteReach) continue;
         if (d < kCrowdReach) ++crowd;
-        const float rank = note ? d - kNoteFirst : d;
+        const float rank = note ? d - kNoteFirst : guarded ? d + kGuardLast : d;
         if (rank < best) {
             best = rank;
             nearest = enemy;
@@ -1027,8 +1060,9 @@ void AutoplayBot::update() {
     }
 
     if (!ladderUp && nearest) {
-        // Hurt and crowded: sprint away from the nearest enemy.
-        if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && touchable(view->Move_Supper.get())) {
+        // Hurt and crowded (in an arena one is a crowd: more are on their way): sprint away
+        // from the nearest enemy.
+        if (view && hero->Heath <= 1 && crowd >= (arenaFight() ? 1 : 2) && view->Can_Jump && touchable(view->Move_Supper.get())) {
             steer(me - enemyAt);
             tap(view->Move_Supper.get());
             return;
@@ -1039,6 +1073,13 @@ void AutoplayBot::update() {
             stallTime_ = 0;             // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
             if (attackWait_ <= 0 && view && tap(view->Att.get())) attackWait_ = kAttackEvery;
+            return;
+        }
+        // In an arena the last steps in go by sprint, whose shelter covers them: a crowd's
+        // spears and swings reach farther than the hero walks between them.
+        if (arenaFight() && best < kSprintIn && view && view->Can_Jump && touchable(view->Move_Supper.get())) {
+            steer(wanted - me);
+            tap(view->Move_Supper.get());
             return;
         }
     }

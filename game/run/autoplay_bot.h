@@ -136,8 +136,10 @@ private:
         bool sprint;  // worth the sprint to leave
     };
     void gatherDangers(const std::vector<engine::SceneObject*>& enemies,
-                       const std::vector<engine::SceneObject*>& hazards);
+                       const std::vector<engine::SceneObject*>& hazards, engine::Vec2 me);
     void addDanger(engine::Vec2 at, float radius, bool sprint);
+    /// The fight is an arena's (the time trial, the cellar): no floors to clear, more keep coming.
+    static bool arenaFight();
     /// Which way away from the dangers within their radius + margin, weighted by closeness.
     engine::Vec2 dangerPush(engine::Vec2 me, float margin, bool& inside, bool& sprint) const;
     /// Out of a danger along `push`, keeping what of the way to the goal does not lead back in.
@@ -174,6 +176,7 @@ private:
         Gear,
         Ghost,
         Small,
+        Shield,
         Trap,
         Mine,
         FallingFire,
