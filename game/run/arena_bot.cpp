@@ -53,8 +53,7 @@ bool ArenaBot::playCellarEnd(AutoplayBot& bot, DixiaShi_End& end) {
         homeTapped_ = false;
     }
     // No fall to answer, or revived and back in the fight as the panel shrinks away.
-    if (cellarFalls_ == 0 || !end.object().activeInHierarchy() || end.transform().localScale().x < 0.01f)
-        return false;
+    if (cellarFalls_ == 0 || !end.object().activeInHierarchy() || end.transform().localScale().x < 0.01f) return false;
     bot.steer({});
     const float dt = bot.engine().time().unscaledDeltaTime;
     reading_ += dt;

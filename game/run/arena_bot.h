@@ -28,11 +28,11 @@ private:
 
     engine::Ref<End_Total> summary_;  // the summary whose fall was counted
     engine::Ref<DixiaShi_End> cellar_;
-    int cellarFalls_ = 0;         // falls of that cellar run already counted
-    bool reviveAsked_ = false;    // the cellar's advert was pressed this run
-    int reviveFall_ = 0;          // at that fall
-    float reading_ = 0;           // real seconds the end on screen has been up
-    float advertWait_ = 0;        // real seconds since the revive advert was pressed
+    int cellarFalls_ = 0;       // falls of that cellar run already counted
+    bool reviveAsked_ = false;  // the cellar's advert was pressed this run
+    int reviveFall_ = 0;        // at that fall
+    float reading_ = 0;         // real seconds the end on screen has been up
+    float advertWait_ = 0;      // real seconds since the revive advert was pressed
     bool homeTapped_ = false;
 };
 

@@ -32,8 +32,8 @@
 #include "game/enemies/di_ci.h"
 #include "game/enemies/dilei_zz.h"
 #include "game/enemies/du_qi_shang_hai.h"
-#include "game/enemies/dun_enemy.h"
 #include "game/enemies/du_su.h"
+#include "game/enemies/dun_enemy.h"
 #include "game/enemies/emeny_ctrl.h"
 #include "game/enemies/emeny_ghost.h"
 #include "game/enemies/enemy.h"
@@ -77,9 +77,9 @@ constexpr float kAdvertPatience = 20.0f;  // a requested advert loads and plays 
 constexpr float kTrapReach = 1.15f;       // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;     // hazards are given this much more room on the way
 constexpr float kGuardBerth = 1.2f;       // a guarded shield bearer's swing falls short of this
-constexpr float kGuardLast = 100;
-constexpr float kArenaRight = 5.0f;
-constexpr float kSprintIn = 2.8f;         // in an arena, the sprint takes the hero in from this near       // the arena's pit is wider than the floors' room on the right         // a guarded bearer ranks behind every other enemy
+constexpr float kGuardLast = 100;         // a guarded bearer ranks behind every other enemy
+constexpr float kArenaRight = 5.0f;       // the arena's pit is wider than the floors' room on the right
+constexpr float kSprintIn = 2.8f;         // in an arena, the sprint takes the hero in from this near
 
 // Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
 constexpr int kStickFinger = 7;
@@ -390,15 +390,15 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
     // A guarded shield bearer is kept at arm's length while anything else is there to fight,
     // and always in an arena, where more keep coming and a card goes past the shield; alone
     // on a floor (the last before the ladder) it is worn down where it stands.
-    const bool others = arenaFight() || std::any_of(enemies.begin(), enemies.end(), [this](engine::SceneObject* o) {
-        return classify(*o).kind != Kind::Shield;
-    });
+    const auto fightable = [this](engine::SceneObject* o) { return classify(*o).kind != Kind::Shield; };
+    const bool others = arenaFight() || std::any_of(enemies.begin(), enemies.end(), fightable);
     for (engine::SceneObject* o : enemies) {
         const Known k = classify(*o);
         const Vec2 at = flat(o->transform().position());
         switch (k.kind) {
             case Kind::Shield:
-                if (others && guarding(static_cast<const Dun_Enemy&>(*k.component), me)) addDanger(at, kGuardBerth, false);
+                if (others && guarding(static_cast<const Dun_Enemy&>(*k.component), me))
+                    addDanger(at, kGuardBerth, false);
                 break;
             case Kind::Mushroom:
                 if (lit(static_cast<const MushroomBoom&>(*k.component))) addDanger(at, 2.6f, true);
@@ -1062,7 +1062,8 @@ void AutoplayBot::update() {
     if (!ladderUp && nearest) {
         // Hurt and crowded (in an arena one is a crowd: more are on their way): sprint away
         // from the nearest enemy.
-        if (view && hero->Heath <= 1 && crowd >= (arenaFight() ? 1 : 2) && view->Can_Jump && touchable(view->Move_Supper.get())) {
+        if (view && hero->Heath <= 1 && crowd >= (arenaFight() ? 1 : 2) && view->Can_Jump &&
+            touchable(view->Move_Supper.get())) {
             steer(me - enemyAt);
             tap(view->Move_Supper.get());
             return;
