@@ -32,9 +32,9 @@ private:
     bool dragging(AutoplayBot& bot);
     static engine::SceneObject* attackCard(const Card_Manger& hand);
 
-    float shownFor_ = 0;             // real seconds the pointer being answered has shown
-    const void* pointer_ = nullptr;  // that pointer
-    int dragFrame_ = -1;             // the drag under way, by frame; -1 for none
+    float shownFor_ = 0;                            // real seconds the pointer being answered has shown
+    const engine::SceneObject* pointer_ = nullptr;  // that pointer
+    int dragFrame_ = -1;                            // the drag under way, by frame; -1 for none
     engine::Vec2 dragFrom_{}, dragTo_{};
 };
 
