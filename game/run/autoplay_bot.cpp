@@ -33,6 +33,7 @@
 #include "game/enemies/dilei_zz.h"
 #include "game/enemies/du_qi_shang_hai.h"
 #include "game/enemies/du_su.h"
+#include "game/enemies/dun_enemy.h"
 #include "game/enemies/emeny_ctrl.h"
 #include "game/enemies/emeny_ghost.h"
 #include "game/enemies/enemy.h"
@@ -56,6 +57,7 @@
 #include "game/run/key_show.h"
 #include "game/run/te_shu_room.h"
 #include "game/run/total.h"
+#include "game/scenes/scene_indices.h"
 
 namespace ladderfall {
 
@@ -74,6 +76,10 @@ constexpr float kEndPanelWatch = 7.0f;    // the panel slides in, the pointer sw
 constexpr float kAdvertPatience = 20.0f;  // a requested advert loads and plays within this
 constexpr float kTrapReach = 1.15f;       // spikes, mines and void traps reach a hero this close
 constexpr float kPathCaution = 0.35f;     // hazards are given this much more room on the way
+constexpr float kGuardBerth = 1.2f;       // a guarded shield bearer's swing falls short of this
+constexpr float kGuardLast = 100;         // a guarded bearer ranks behind every other enemy
+constexpr float kArenaRight = 5.0f;       // the arena's pit is wider than the floors' room on the right
+constexpr float kSprintIn = 2.8f;         // in an arena, the sprint takes the hero in from this near
 
 // Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
 constexpr int kStickFinger = 7;
@@ -135,6 +141,13 @@ bool playing(const engine::SceneObject& o, const char* state) {
     return animator && animator->isInState(state);
 }
 
+/// A shield bearer with its guard up toward the hero at `me`: the blow would only chip the shield.
+bool guarding(const Dun_Enemy& bearer, Vec2 me) {
+    const float facing = bearer.transform().localScale().x;
+    const float toHero = me.x - bearer.transform().position().x;
+    return bearer.NowDun && facing * toHero > 0;
+}
+
 /// A lit mushroom blows soon: its fuse is out by touch, or its clip is swelling.
 bool lit(const MushroomBoom& mushroom) {
     const engine::SceneObject* bomb = mushroom.emenybens.get();
@@ -145,20 +158,24 @@ bool lit(const MushroomBoom& mushroom) {
 void AutoplayBot::onCreate() {
     // It plays on through restarts and back from the end panel.
     engine().keepAcrossLoads(object());
+    startScene_ = engine().sceneIndex();
+}
+
+bool AutoplayBot::watchAdvert() {
+    if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
+        close && close->activeInHierarchy()) {
+        tap(close);
+        return true;
+    }
+    const engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
+    return skip && skip->activeInHierarchy();
 }
 
 void AutoplayBot::playEndPanel(Game_Manger& run) {
     // Real time: the run's clocks are stopped while the panel is up.
     endWait_ += engine().time().unscaledDeltaTime;
     // An advert on screen: watch it to the end, then close it for the reward.
-    if (engine::SceneObject* close = engine().find(engine::DesktopRewardedVideo::kCloseButton);
-        close && close->activeInHierarchy()) {
-        tap(close);
-        return;
-    }
-    if (engine::SceneObject* skip = engine().find(engine::DesktopRewardedVideo::kSkipButton);
-        skip && skip->activeInHierarchy())
-        return;
+    if (watchAdvert()) return;
     if (endWait_ < kEndPanelWatch || !run.End_Panel) return;
     auto* panel = run.End_Panel->get<Draw_card_Manger>();
     if (!panel) return;
@@ -323,6 +340,8 @@ void AutoplayBot::playHub(View_manger& view) {
     }
 }
 
+bool AutoplayBot::arenaFight() { return Game_Manger::game_Manger && Game_Manger::game_Manger->Is_Model1; }
+
 void AutoplayBot::addDanger(Vec2 at, float radius, bool sprint) { dangers_.push_back({at, radius, sprint}); }
 
 AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
@@ -342,6 +361,8 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
         k = {&o, Kind::Ghost, c5};
     else if (auto* c6 = o.get<Small_Emeny>())
         k = {&o, Kind::Small, c6};
+    else if (auto* c10 = o.get<Dun_Enemy>())
+        k = {&o, Kind::Shield, c10};
     else if (o.get<地刺>() || o.get<XuKongXianjing>())
         k = {&o, Kind::Trap, nullptr};
     else if (o.get<DileiZZ>())
@@ -363,13 +384,22 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
 }
 
 void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies,
-                                const std::vector<engine::SceneObject*>& hazards) {
+                                const std::vector<engine::SceneObject*>& hazards, Vec2 me) {
     dangers_.clear();
     riders_.clear();
+    // A guarded shield bearer is kept at arm's length while anything else is there to fight,
+    // and always in an arena, where more keep coming and a card goes past the shield; alone
+    // on a floor (the last before the ladder) it is worn down where it stands.
+    const auto fightable = [this](engine::SceneObject* o) { return classify(*o).kind != Kind::Shield; };
+    const bool others = arenaFight() || std::any_of(enemies.begin(), enemies.end(), fightable);
     for (engine::SceneObject* o : enemies) {
         const Known k = classify(*o);
         const Vec2 at = flat(o->transform().position());
         switch (k.kind) {
+            case Kind::Shield:
+                if (others && guarding(static_cast<const Dun_Enemy&>(*k.component), me))
+                    addDanger(at, kGuardBerth, false);
+                break;
             case Kind::Mushroom:
                 if (lit(static_cast<const MushroomBoom&>(*k.component))) addDanger(at, 2.6f, true);
                 break;
@@ -695,7 +725,9 @@ bool AutoplayBot::startDrag(Card_Manger& hand) {
     engine::SceneObject* target = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::SceneObject* enemy : foes(engine())) {
-        const float d = (enemy->transform().position() - hero->transform().position()).length();
+        float d = (enemy->transform().position() - hero->transform().position()).length();
+        // A card goes past a raised shield, where a blow does not.
+        if (const auto* bearer = enemy->get<Dun_Enemy>(); bearer && bearer->NowDun) d -= kGuardLast;
         if (d < best) {
             best = d;
             target = enemy;
@@ -889,6 +921,12 @@ void AutoplayBot::update() {
         lastKills_ = tally_->Emeny_num;
         lastCards_ = tally_->Card_num;
     }
+    // The tutorial's steps come before the run's end, which the lesson itself shows; an
+    // arena ends in a panel of its own.
+    if (tutorial_.play(*this) || arena_.play(*this)) {
+        holdKey(std::nullopt);
+        return;
+    }
     Game_Manger* run = Game_Manger::game_Manger;
     Player* hero = Player::Instace;
     const bool ended = run && run->Die_End;
@@ -905,6 +943,11 @@ void AutoplayBot::update() {
     }
     if (View_manger* view = View_manger::Instace; view && view->isMainCtiy) {
         steer({});
+        // Sent into the tutorial or an arena, it plays that to its end and rests in the hub.
+        if (startScene_ == kTutorialScene || startScene_ == kTimeTrialScene || startScene_ == kCellarScene) {
+            holdKey(std::nullopt);
+            return;
+        }
         playHub(*view);
         return;
     }
@@ -925,7 +968,6 @@ void AutoplayBot::update() {
     if (playCards()) return;
     room_ = roomOffset();
 
-    const Vec2 me = flat(hero->transform().position());
     attackWait_ -= engine().time().deltaTime;
 
     engine::SceneObject* nearest = nullptr;
@@ -941,7 +983,8 @@ void AutoplayBot::update() {
         else if (object->compareTag(hazardTag))
             hazards.push_back(object.get());
     }
-    gatherDangers(enemies, hazards);
+    const Vec2 me = flat(hero->transform().position());
+    gatherDangers(enemies, hazards, me);
     View_manger* view = View_manger::Instace;
 
     // Where it wants to be: at the ladder once the floor is cleared, else beside the nearest
@@ -953,13 +996,19 @@ void AutoplayBot::update() {
         const Known k = classify(*enemy);
         if (k.kind == Kind::Ghost && !static_cast<const Emeny_Ghost&>(*k.component).CanInjurd) continue;
         if (k.kind == Kind::Sleeper && static_cast<const Emeny_Ctrl&>(*k.component).Speed) continue;
+        const bool guarded = k.kind == Kind::Shield && guarding(static_cast<const Dun_Enemy&>(*k.component), me);
+        if (guarded && arenaFight()) continue;
         if (k.kind == Kind::Mushroom && lit(static_cast<const MushroomBoom&>(*k.component))) continue;
-        const float d = (flat(enemy->transform().position()) - me).length();
+        const Vec2 at = flat(enemy->transform().position());
+        // Thrown into the arena's wall by a blow, it is out of the blade's reach until it
+        // walks out again (and a spear still reaches from there).
+        if (arenaFight() && (at.x < room_.x + kRoomMin.x || at.x > room_.x + kArenaRight)) continue;
+        const float d = (at - me).length();
         // The clown's notes within reach come first: each costs a health on touch.
         const bool note = k.kind == Kind::Note;
         if (note && d > kNoteReach) continue;
         if (d < kCrowdReach) ++crowd;
-        const float rank = note ? d - kNoteFirst : d;
+        const float rank = note ? d - kNoteFirst : guarded ? d + kGuardLast : d;
         if (rank < best) {
             best = rank;
             nearest = enemy;
@@ -1011,8 +1060,10 @@ void AutoplayBot::update() {
     }
 
     if (!ladderUp && nearest) {
-        // Hurt and crowded: sprint away from the nearest enemy.
-        if (view && hero->Heath <= 1 && crowd >= 2 && view->Can_Jump && touchable(view->Move_Supper.get())) {
+        // Hurt and crowded (in an arena one is a crowd: more are on their way): sprint away
+        // from the nearest enemy.
+        if (view && hero->Heath <= 1 && crowd >= (arenaFight() ? 1 : 2) && view->Can_Jump &&
+            touchable(view->Move_Supper.get())) {
             steer(me - enemyAt);
             tap(view->Move_Supper.get());
             return;
@@ -1023,6 +1074,13 @@ void AutoplayBot::update() {
             stallTime_ = 0;             // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
             if (attackWait_ <= 0 && view && tap(view->Att.get())) attackWait_ = kAttackEvery;
+            return;
+        }
+        // In an arena the last steps in go by sprint, whose shelter covers them: a crowd's
+        // spears and swings reach farther than the hero walks between them.
+        if (arenaFight() && best < kSprintIn && view && view->Can_Jump && touchable(view->Move_Supper.get())) {
+            steer(wanted - me);
+            tap(view->Move_Supper.get());
             return;
         }
     }

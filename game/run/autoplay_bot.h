@@ -26,6 +26,8 @@
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "game/persistence/save_enums.h"
+#include "game/run/arena_bot.h"
+#include "game/run/tutorial_bot.h"
 
 namespace ladderfall {
 
@@ -58,6 +60,16 @@ public:
     int totalCards() const;
 
 private:
+    // The tutorial's steps and the arenas' ends are played by parts of their own, with the
+    // same fingers.
+    friend class TutorialBot;
+    friend class ArenaBot;
+    TutorialBot tutorial_;
+    ArenaBot arena_;
+    int startScene_ = -1;  // the scene the bot began in
+    /// An advert on screen: watched to its end and closed for its reward. True while it shows.
+    bool watchAdvert();
+
     /// At a run's end: the first death of a run watches the advert and revives; a run over
     /// for good goes back to the hub (or, in a process that never showed the hub, restarts).
     void playEndPanel(Game_Manger& run);
@@ -124,8 +136,10 @@ private:
         bool sprint;  // worth the sprint to leave
     };
     void gatherDangers(const std::vector<engine::SceneObject*>& enemies,
-                       const std::vector<engine::SceneObject*>& hazards);
+                       const std::vector<engine::SceneObject*>& hazards, engine::Vec2 me);
     void addDanger(engine::Vec2 at, float radius, bool sprint);
+    /// The fight is an arena's (the time trial, the cellar): no floors to clear, more keep coming.
+    static bool arenaFight();
     /// Which way away from the dangers within their radius + margin, weighted by closeness.
     engine::Vec2 dangerPush(engine::Vec2 me, float margin, bool& inside, bool& sprint) const;
     /// Out of a danger along `push`, keeping what of the way to the goal does not lead back in.
@@ -162,6 +176,7 @@ private:
         Gear,
         Ghost,
         Small,
+        Shield,
         Trap,
         Mine,
         FallingFire,

@@ -181,3 +181,32 @@ TEST(Program, AFloorOnTheCommandLineOpensTheRunOnThatFloor) {
     EXPECT_EQ(title.code, 2);
     EXPECT_NE(title.out.find("--floor and --start-cards open the main run"), std::string::npos) << title.out;
 }
+
+TEST(Program, TheBotSentIntoTheTutorialOrAnArenaPlaysItToItsEndAndRestsInTheHub) {
+    struct Case {
+        const char* args;
+        int deaths;     // the lesson's run's end is shown, not suffered; a time trial ends in one fall
+        int kills;      // at least: the lesson's two goblins; the arena's crowd
+        int cardsUsed;  // at least: the lesson's attack card
+    };
+    const Case cases[] = {{"--scene 2 --seed 8 --seconds 600", 0, 2, 1}, {"--scene 3 --seed 8 --seconds 900", 1, 1, 0}};
+    engine::TemporaryDirectory data;
+    int n = 0;
+    for (const Case& c : cases) {
+        // A fresh installation each time: the save carries gold and records over.
+        auto play = [&] {
+            return run(std::string("--headless --autoplay ") + c.args + " --data-dir " +
+                       (data.path() / std::to_string(n++)).string() + " --config " +
+                       (data.path() / "none.json").string());
+        };
+        const Result a = play(), b = play();
+        ASSERT_EQ(a.code, 0) << c.args << a.out;
+        EXPECT_NE(a.out.find(R"("scene":"MainCtiy")"), std::string::npos) << c.args << a.out;
+        EXPECT_EQ(field(a.out, "runs"), 1) << c.args << a.out;
+        EXPECT_EQ(field(a.out, "deaths"), c.deaths) << c.args << a.out;
+        EXPECT_GE(field(a.out, "kills"), c.kills) << c.args << a.out;
+        EXPECT_GE(field(a.out, "cards_used"), c.cardsUsed) << c.args << a.out;
+        EXPECT_EQ(withoutWallTime(a.out), withoutWallTime(b.out)) << c.args;
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "2" / "SaveData_Model.dat")) << "the trial's best time";
+}
