@@ -13,6 +13,7 @@
 #include "game/hub/sound_effects.h"
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
+#include "game/player/wall_stop.h"
 
 namespace ladderfall {
 
@@ -149,6 +150,11 @@ void EnemyLife::knockBack() { knockBackTo(transform().position().x - transform()
 void EnemyLife::knockBackTo(float to) {
     // A second blow replaces the first push rather than fighting it.
     engine::killTweens(object(), engine::TweenKind::Move);
+    // A blow near a wall pushes only up to it: an enemy thrown into or past the wall would
+    // strike from where the hero cannot reach it.
+    engine::Vec3 end = transform().position();
+    end.x = to;
+    to = stopShortOfWalls(object(), end).x;
     engine::tweenFloat(
         *this, [this] { return transform().position().x; },
         [this](float x) {

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/headless/harness.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/prefs.h"
@@ -241,6 +242,22 @@ TEST(SmallEmeny, ABlowPushesItBackButACardDoesNotStopIt) {
         EXPECT_TRUE(enemy.CanMove);
         EXPECT_TRUE(enemy.object().activeSelf());
     }
+}
+
+TEST(SmallEmeny, ABlowNextToAWallPushesItOnlyUpToTheWall) {
+    Floor f;
+    // The wall's face is 0.9 from the enemy, so the push of 0.69 would take its body in.
+    SceneObject& wall = f.e.create("Wall");
+    wall.setTag("Wall");
+    wall.transform().setPosition({4.4f, 0, 0});
+    wall.add<engine::BoxCollider>(engine::Vec2{1, 6});
+    f.e.random().queueInt(0);
+    auto& enemy = f.spawn<Small_Emeny>("Burster", {3, 0, 0}, false);
+    enemy.transform().setLocalScale({-0.69f, 0.69f, 1});
+    enemy.Injurd(1, false);
+    f.harness.seconds(0.4);
+    // Half a body (0.5) short of the face at 3.9.
+    EXPECT_NEAR(enemy.transform().position().x, 3.4f, 1e-3f);
 }
 
 TEST(SmallEmeny, OneInFiveComesOutTougher) {
