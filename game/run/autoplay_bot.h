@@ -26,6 +26,7 @@
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "game/persistence/save_enums.h"
+#include "game/run/hub_shopping.h"
 
 namespace ladderfall {
 
@@ -56,6 +57,8 @@ public:
     /// Kills and cards used over every run it played, the present one included.
     int totalKills() const;
     int totalCards() const;
+    /// What it bought and where it went from the hub.
+    const HubShopping& shopping() const { return shopping_; }
 
 private:
     /// At a run's end: the first death of a run watches the advert and revives; a run over
@@ -65,8 +68,9 @@ private:
     bool reviveAsked_ = false;
     bool sawHub_ = false;  // the hub showed in this process: runs are started from there
 
-    // The hub: walk to each of the three talkers in turn, talk, then to the stair gate.
-    enum class HubStep { Walk, Talk, Start };
+    // The hub: walk to each of the three talkers in turn, talk, spend its gold, then to the
+    // stair gate (or down to another mode).
+    enum class HubStep { Walk, Talk, Shop, Start };
     void playHub(View_manger& view);
     /// Dialogue on screen: waits the line out, says no to an offer, closes what opened.
     /// True once the hub has its controls back.
@@ -80,6 +84,8 @@ private:
     HubStep hubStep_ = HubStep::Walk;
     std::size_t tourNext_ = 0;  // the next talker; past the last, the tour is done
     float hubWait_ = 0;
+    HubHands hubHands();
+    HubShopping shopping_{hubHands()};
 
     /// Plays the hand: rolls it out, drags one card to where it works (or to the bin), and
     /// rolls it back in when nothing is left worth playing. True while it has the controls.
