@@ -10,9 +10,11 @@
 // carries the hero, cuts the clown's notes down before the clown, rides out of the knight's
 // shadow riders' lanes, and at a shop walks onto the best boost it can pay for and taps
 // the buy button. In the hub castle it walks with the keys, talks once to the king, the
-// castle knight and the priest (a newcomer's tour), then goes to the stair gate and starts a
-// run from the start panel; a run over for good ends on the end panel's way back to the
-// hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
+// castle knight and the priest (a newcomer's tour), spends its gold at the hub's shops and
+// feeds the kitten (HubShopping), then goes to the stair gate, seals a card and chooses its
+// start cards at the start panel and starts a run (or, between climbs, goes down to the
+// cellar or into the time trial once their doors are open); a run over for good ends on the
+// end panel's way back to the hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
 // on screen and draws on the game's random numbers only to get unstuck, so a seeded run
 // replays exactly.
 

@@ -591,9 +591,11 @@ void HubShopping::cat() {
 
 void HubShopping::cellar() {
     DixiaShi_Start* start = DixiaShi_Start::Instace;
-    if (!start) {
-        cellarTried_ = true;
-        finish();
+    if (!start) {  // the panel comes up a frame or two after the press
+        if (wait_ > 3) {
+            cellarTried_ = true;
+            finish();
+        }
         return;
     }
     if (phase_ == 0) {
@@ -622,8 +624,10 @@ void HubShopping::trial() {
     View_manger* view = View_manger::Instace;
     SpecialStartPanel* panel = view && view->Model_Panel ? view->Model_Panel->get<SpecialStartPanel>() : nullptr;
     if (!panel) {
-        trialTried_ = true;
-        finish();
+        if (wait_ > 3) {
+            trialTried_ = true;
+            finish();
+        }
         return;
     }
     if (tapAfter(objectOf(panel->startGameBut), 1.0f)) {
