@@ -148,7 +148,6 @@ void HubShopping::newVisit(engine::Engine& e) {
     cardsDone_ = false;
     dayTried_ = luckAdTried_ = false;
     catAdTries_ = 0;
-    if (!wanted(errand_)) nextErrand();
 }
 
 int HubShopping::gold() const {
@@ -187,9 +186,7 @@ bool HubShopping::wanted(Errand e) const {
 }
 
 void HubShopping::nextErrand() {
-    do {
-        errand_ = static_cast<Errand>(static_cast<int>(errand_) + 1);
-    } while (errand_ != Errand::Done && !wanted(errand_));
+    if (errand_ != Errand::Done) errand_ = static_cast<Errand>(static_cast<int>(errand_) + 1);
     arrived_ = false;
     phase_ = 0;
     wait_ = patience_ = 0;
@@ -254,6 +251,8 @@ bool HubShopping::step(View_manger& view, Vec2 me, float dt) {
     engine_ = &view.engine();
     if (leaving_) return true;  // the way out loads behind its cover
     if (advert()) return true;
+    // Passed by when it is not worth the walk (as the purse, the panels and the keys were last seen).
+    while (errand_ != Errand::Done && !arrived_ && !wanted(errand_)) nextErrand();
     if (errand_ == Errand::Done) return false;
     wait_ += dt;
     patience_ += dt;

@@ -60,14 +60,14 @@ public:
     /// An errand of this visit is still to run, or its way out is loading.
     bool busy() const { return leaving_ || errand_ != Errand::Done; }
 
-    /// What it did over the process, for tests and the summary.
+    /// What it did over the process.
     int packsBought = 0, pulls = 0, feeds = 0, healthBought = 0, seals = 0, startCardPicks = 0;
     bool archerBought = false;
     int cellarEntries = 0, trialEntries = 0;
 
 private:
     enum class Errand { Archer, Health, Packs, Lucky, Cat, Cellar, TimeTrial, Done };
-    /// The errands in the order they are run, the way out last.
+    /// On to the next errand, in the order they are run (the way out last).
     void nextErrand();
     bool wanted(Errand e) const;
     void finish();

@@ -139,6 +139,15 @@ TEST_F(BotSpending, WithGoldItBuysAtEveryShopChoosesItsStartCardsAndThePurseAdds
     EXPECT_TRUE((!hearts.empty() && hearts.front() > 0) || (!food.empty() && food.front() > 0))
         << "hearts " << saved("SaveData_Mao.dat") << ", food " << saved("SaveData_Food.dat");
 
+    // The day's advert pull of the lucky machine and the knight's daily advert are used
+    // (each stores the day it was used), and the machine was pulled for gold too.
+    for (const char* day : {"SaveData_Luck.dat", "SaveData_D.dat"}) {
+        EXPECT_NE(saved(day), "") << day;
+        EXPECT_NE(saved(day), "0") << day;
+    }
+    EXPECT_GE(bot->shopping().pulls, 2);
+    EXPECT_GE(bot->shopping().packsBought, 1);
+
     // Every coin is accounted for: what it held, less what it paid, plus what came back.
     EXPECT_GT(GoldLedger::spent(), 0);
     ASSERT_FALSE(numbers(saved("SaveData_G.dat")).empty());
