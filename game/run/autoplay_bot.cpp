@@ -262,8 +262,8 @@ void AutoplayBot::playHub(View_manger& view) {
     }
     const Vec2 me = flat(hero ? hero->transform().position() : engine::Vec3{});
     // A talk it did not mean to open (a wandering talker came by as it pressed): out of it.
-    if (const Take* take = Take::Instance; hubStep_ != HubStep::Talk && hubStep_ != HubStep::Shop && take &&
-                                           take->transform().localScale().x > 0.01f) {
+    if (const Take* take = Take::Instance;
+        hubStep_ != HubStep::Talk && hubStep_ != HubStep::Shop && take && take->transform().localScale().x > 0.01f) {
         holdKey(std::nullopt);
         talkDone();
         return;

@@ -42,8 +42,8 @@ using engine::Vec2;
 
 constexpr int kPacksPerVisit = 12;
 constexpr int kPullsPerVisit = 2;
-constexpr int kAdvertTries = 3;  // taps on an advert button before it is given up for the visit
-constexpr int kEpicStartCards = 2;    // the start panel takes no third epic
+constexpr int kAdvertTries = 3;        // taps on an advert button before it is given up for the visit
+constexpr int kEpicStartCards = 2;     // the start panel takes no third epic
 constexpr float kErrandPatience = 90;  // seconds: an errand kept this long is given up
 constexpr float kPanelOpens = 0.7f;    // a panel grows or fades in within this
 constexpr float kGridFills = 1.6f;     // the collection fades in and fills its slots
@@ -748,9 +748,8 @@ bool HubShopping::startCards(Start_Panel& start) {
             break;
         case 1: {
             if (!after(1.0f)) break;
-            const std::array<const engine::SceneObject*, 3> buttons{objectOf(slots->add_button),
-                                                                    objectOf(slots->AddBUtton2),
-                                                                    objectOf(slots->AddButton3)};
+            const std::array<const engine::SceneObject*, 3> buttons{
+                objectOf(slots->add_button), objectOf(slots->AddBUtton2), objectOf(slots->AddButton3)};
             if (slot_ >= 3) {
                 if (hands_.tap(objectOf(slots->close))) go(6);
                 break;

@@ -33,11 +33,11 @@ class Start_Panel;
 
 /// The bot's fingers and feet, lent to the errands.
 struct HubHands {
-    std::function<bool(const engine::SceneObject*)> tap;        ///< a tap on a control a finger can touch
-    std::function<bool(const engine::SceneObject*)> touchable;  ///< shows and is not covered
+    std::function<bool(const engine::SceneObject*)> tap;           ///< a tap on a control a finger can touch
+    std::function<bool(const engine::SceneObject*)> touchable;     ///< shows and is not covered
     std::function<void(engine::Vec2 goal, engine::Vec2 me)> walk;  ///< holds the key toward the goal
     std::function<void()> halt;                                    ///< lets go of the keys
-    std::function<bool()> talkDone;  ///< winds a dialogue up; true once the hub's controls are back
+    std::function<bool()> talkDone;        ///< winds a dialogue up; true once the hub's controls are back
     std::function<bool(Card_Ctrl)> plays;  ///< a card kind it makes use of in a run
 };
 
@@ -96,16 +96,16 @@ private:
     Errand errand_ = Errand::Archer;
     bool arrived_ = false;
     int phase_ = 0;
-    float wait_ = 0;      // seconds in this phase
-    float patience_ = 0;  // seconds on this errand
-    int count_ = 0;       // purchases in this errand
+    float wait_ = 0;                                 // seconds in this phase
+    float patience_ = 0;                             // seconds on this errand
+    int count_ = 0;                                  // purchases in this errand
     bool cellarTried_ = false, trialTried_ = false;  // this visit
     bool leaving_ = false;                           // a way out is loading
     Way last_ = Way::Climb;                          // the way it last left the hub
     // What the panels showed last, so that an errand out of reach is not walked to again.
     std::optional<int> archerPrice_, healthPrice_, pullPrice_, packPrice_;
     bool healthFull_ = false, catWon_ = false;
-    bool catAdSpent_ = false;  // the kitten's advert was found watched with no food left
+    bool catAdSpent_ = false;                      // the kitten's advert was found watched with no food left
     bool dayTried_ = false, luckAdTried_ = false;  // this visit
     int catAdTries_ = 0;
     int packTier_ = 0;  // 0 normal, 1 rare, 2 epic: the pack it buys
