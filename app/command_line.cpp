@@ -121,8 +121,9 @@ Options:
   --scene N          start in scene N (by build index) instead of the hub
   --seed N           seed the random draws (the same seed and flags replay a run)
   --headless         run without a window, at 60 frames a second of simulated time
-  --autoplay         let the game play itself: the bot tours the hub, then starts run
-                     after run from its stair gate (with --scene 1 it plays the main run)
+  --autoplay         let the game play itself: the bot tours the hub and spends its gold
+                     there, then starts run after run from its stair gate (with --scene 1
+                     it plays the main run)
   --seconds S        stop after S seconds of game time (headless runs default to 10)
   --floor N          start a main run at floor N (practice and testing)
   --start-cards A,B,C
