@@ -121,10 +121,11 @@ Options:
   --scene N          start in scene N (by build index) instead of the hub
   --seed N           seed the random draws (the same seed and flags replay a run)
   --headless         run without a window, at 60 frames a second of simulated time
-  --autoplay         let the game play itself: the bot tours the hub, then starts run
-                     after run from its stair gate (with --scene 1 it plays the main run;
-                     with --scene 2, 3 or 4 the tutorial, the time trial or the cellar to
-                     its end, then it rests in the hub)
+  --autoplay         let the game play itself: the bot tours the hub and spends its gold
+                     there, then starts run after run from its stair gate, now and then
+                     going down to the cellar or into the time trial (with --scene 1 it
+                     plays the main run; with --scene 2, 3 or 4 the tutorial, the time
+                     trial or the cellar to its end, then it rests in the hub)
   --seconds S        stop after S seconds of game time (headless runs default to 10)
   --floor N          start a main run at floor N (practice and testing)
   --start-cards A,B,C

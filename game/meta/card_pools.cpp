@@ -1,6 +1,7 @@
 #include "game/meta/card_pools.h"
 
 #include "game/cards/card_catalogue.h"
+#include "game/cards/cards_main_manger.h"
 #include "game/persistence/save.h"
 #include "game/run/game_manger.h"
 #include "game/run/scane_mess.h"
@@ -37,6 +38,8 @@ bool grantCardKind(Card_Ctrl kind, int refund) {
     mess->card_type_list->push_back(Cards_Type{kind, false});
     mess->Set_Can_List();
     if (Save::Instance) Save::Instance->Save_Data(*mess->card_type_list);
+    // The collection's grid shows the new kind the next time it opens, in this visit too.
+    if (Cards_Main_manger::Instance) Cards_Main_manger::Instance->Updata_This();
     return false;
 }
 

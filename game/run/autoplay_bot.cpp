@@ -265,6 +265,7 @@ void AutoplayBot::playHub(View_manger& view) {
         hub_ = &view;
         hubStep_ = HubStep::Walk;
         hubWait_ = 0;
+        shopping_.newVisit(engine());
     }
     sawHub_ = true;
     hubWait_ += engine().time().unscaledDeltaTime;
@@ -279,7 +280,7 @@ void AutoplayBot::playHub(View_manger& view) {
     const Vec2 me = flat(hero ? hero->transform().position() : engine::Vec3{});
     // A talk it did not mean to open (a wandering talker came by as it pressed): out of it.
     if (const Take* take = Take::Instance;
-        hubStep_ != HubStep::Talk && take && take->transform().localScale().x > 0.01f) {
+        hubStep_ != HubStep::Talk && hubStep_ != HubStep::Shop && take && take->transform().localScale().x > 0.01f) {
         holdKey(std::nullopt);
         talkDone();
         return;
@@ -287,6 +288,10 @@ void AutoplayBot::playHub(View_manger& view) {
     switch (hubStep_) {
         case HubStep::Walk: {
             const bool touring = tourNext_ < kTour.size();
+            if (!touring && shopping_.busy()) {
+                hubStep_ = HubStep::Shop;
+                return;
+            }
             const char* place = touring ? kTour[tourNext_].object : kStairGate;
             const engine::SceneObject* goal = engine().find(place);
             if (!goal) {  // a hub without that place: on to the next
@@ -325,13 +330,24 @@ void AutoplayBot::playHub(View_manger& view) {
                 hubWait_ = 0;
             }
             return;
+        case HubStep::Shop:
+            if (!shopping_.step(view, me, engine().time().unscaledDeltaTime)) {
+                hubStep_ = HubStep::Walk;
+                hubWait_ = 0;
+            }
+            return;
         case HubStep::Start: {
-            const auto* start = view.Start_Panel ? view.Start_Panel->get<Start_Panel>() : nullptr;
+            auto* start = view.Start_Panel ? view.Start_Panel->get<Start_Panel>() : nullptr;
             if (!start || !start->Start_Game) return;
             if (hubWait_ < kPanelFade) return;
             if (!start->object().activeInHierarchy()) {
                 // It did not open (the gate was left a moment early): walk on and try again.
                 if (hubWait_ > 3) hubStep_ = HubStep::Walk;
+                return;
+            }
+            // The seal and the start cards are chosen here, before the way up.
+            if (shopping_.atStartPanel(*start, engine().time().unscaledDeltaTime)) {
+                hubWait_ = kPanelFade;
                 return;
             }
             tap(&start->Start_Game->object());  // the run loads behind the cover
@@ -704,6 +720,17 @@ std::vector<engine::SceneObject*> foes(const engine::Engine& e) {
     return out;
 }
 }  // namespace
+
+HubHands AutoplayBot::hubHands() {
+    HubHands hands;
+    hands.tap = [this](const engine::SceneObject* control) { return tap(control); };
+    hands.touchable = [this](const engine::SceneObject* control) { return touchable(control); };
+    hands.walk = [this](Vec2 goal, Vec2 me) { walkKeys(goal, me); };
+    hands.halt = [this] { holdKey(std::nullopt); };
+    hands.talkDone = [this] { return talkDone(); };
+    hands.plays = [](Card_Ctrl kind) { return useOf(kind, 1, true) != Use::Bin; };
+    return hands;
+}
 
 bool AutoplayBot::refused(Card_Ctrl kind) const {
     const auto it = refusedUntil_.find(static_cast<int>(kind));

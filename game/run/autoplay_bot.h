@@ -10,9 +10,11 @@
 // carries the hero, cuts the clown's notes down before the clown, rides out of the knight's
 // shadow riders' lanes, and at a shop walks onto the best boost it can pay for and taps
 // the buy button. In the hub castle it walks with the keys, talks once to the king, the
-// castle knight and the priest (a newcomer's tour), then goes to the stair gate and starts a
-// run from the start panel; a run over for good ends on the end panel's way back to the
-// hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
+// castle knight and the priest (a newcomer's tour), spends its gold at the hub's shops and
+// feeds the kitten (HubShopping), then goes to the stair gate, seals a card and chooses its
+// start cards at the start panel and starts a run (or, between climbs, goes down to the
+// cellar or into the time trial once their doors are open); a run over for good ends on the
+// end panel's way back to the hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
 // on screen and draws on the game's random numbers only to get unstuck, so a seeded run
 // replays exactly.
 
@@ -28,6 +30,7 @@
 #include "game/persistence/save_enums.h"
 #include "game/run/arena_bot.h"
 #include "game/run/tutorial_bot.h"
+#include "game/run/hub_shopping.h"
 
 namespace ladderfall {
 
@@ -58,6 +61,8 @@ public:
     /// Kills and cards used over every run it played, the present one included.
     int totalKills() const;
     int totalCards() const;
+    /// What it bought and where it went from the hub.
+    const HubShopping& shopping() const { return shopping_; }
 
 private:
     // The tutorial's steps and the arenas' ends are played by parts of their own, with the
@@ -77,8 +82,9 @@ private:
     bool reviveAsked_ = false;
     bool sawHub_ = false;  // the hub showed in this process: runs are started from there
 
-    // The hub: walk to each of the three talkers in turn, talk, then to the stair gate.
-    enum class HubStep { Walk, Talk, Start };
+    // The hub: walk to each of the three talkers in turn, talk, spend its gold, then to the
+    // stair gate (or down to another mode).
+    enum class HubStep { Walk, Talk, Shop, Start };
     void playHub(View_manger& view);
     /// Dialogue on screen: waits the line out, says no to an offer, closes what opened.
     /// True once the hub has its controls back.
@@ -92,6 +98,8 @@ private:
     HubStep hubStep_ = HubStep::Walk;
     std::size_t tourNext_ = 0;  // the next talker; past the last, the tour is done
     float hubWait_ = 0;
+    HubHands hubHands();
+    HubShopping shopping_{hubHands()};
 
     /// Plays the hand: rolls it out, drags one card to where it works (or to the bin), and
     /// rolls it back in when nothing is left worth playing. True while it has the controls.

@@ -3,6 +3,7 @@
 // for the next once the run is over for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -63,7 +64,10 @@ TEST(BotHub, TheBotToursTheHubStartsARunAndComesBackForTheNext) {
         watch();
     }
     ASSERT_TRUE(inRun()) << "no run started from the hub within four minutes";
-    EXPECT_EQ(speakers, (std::vector<std::string>{"失落的国王", "城堡骑士", "牧师神父"}));
+    // The tour comes first; the kitten (its food advert) and any shop a purse pays for after it.
+    ASSERT_GE(speakers.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(speakers.begin(), speakers.begin() + 3),
+              (std::vector<std::string>{"失落的国王", "城堡骑士", "牧师神父"}));
     EXPECT_EQ(bot.talkedTo, (std::vector<std::string>{"国王", "城堡骑士", "牧师神父"}));
     EXPECT_EQ(bot.runs, 1);
     EXPECT_EQ(Game_Manger::game_Manger->Now_Level, 1);
@@ -79,7 +83,8 @@ TEST(BotHub, TheBotToursTheHubStartsARunAndComesBackForTheNext) {
     EXPECT_TRUE(backInHub) << "the run's end never led back to the hub";
     ASSERT_EQ(bot.runs, 2) << "no second run within 25 minutes";
     EXPECT_GE(bot.deaths, 2) << "a run is over for good after its revive";
-    EXPECT_EQ(speakers.size(), 3u) << "the tour is once per process";
+    // Only the tour calls on the king.
+    EXPECT_EQ(std::count(speakers.begin(), speakers.end(), "失落的国王"), 1) << "the tour is once per process";
     EXPECT_EQ(bot.talkedTo.size(), 3u);
     h.seconds(3);
     EXPECT_TRUE(inRun());
