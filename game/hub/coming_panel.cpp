@@ -10,12 +10,12 @@ namespace ladderfall {
 std::string ComingPanel::noteFor(const std::string& what) { return "「" + what + "」即将开放，敬请期待"; }
 
 void ComingPanel::onStart() {
-    if (note) note->text = noteFor(what);
+    if (note) note->text = message.empty() ? noteFor(what) : message;
     if (close) close->onClick.addListener([this] { Close(); });
 }
 
 void ComingPanel::onEnable() {
-    if (note) note->text = noteFor(what);
+    if (note) note->text = message.empty() ? noteFor(what) : message;
     engine::killTweens(object(), engine::TweenKind::Scale);
     transform().setLocalScale({0, 0, 1});
     engine::tweenScale(object(), openScale, 0.3f);

@@ -17,6 +17,8 @@ namespace ladderfall {
 class ComingPanel : public engine::Component {
 public:
     std::string what;                   ///< the system that is coming, e.g. "卡包商店"
+    /// What it says instead of "coming", for a button whose panel has nothing to start.
+    std::string message;
     engine::Ref<engine::Text> note;     ///< shows what, and that it is on its way
     engine::Ref<engine::Button> close;  ///< back to the hub
     engine::Vec3 openScale{1, 1, 1};    ///< the size it grows to when opened on its own

@@ -514,6 +514,9 @@ void buildInterface(Engine& e, const Hero& hero) {
             if (auto* panel = ref->get<ComingPanel>()) panel->Open();
     });
     SceneObject& tutorial = comingPanel(e, canvas, {"Teaching_Obj", "新手教程", {1, 1, 1}});
+    // The start panels' tutorial button starts nothing: the lesson is played once, when a new
+    // save takes its name, and the panel says so rather than promising more.
+    tutorial.get<ComingPanel>()->message = "新手教程在新存档起名后开始";
 
     // The dialogue: portrait, name and line on the left, the speaker's choices on the right.
     SceneObject* talk = nullptr;

@@ -7,6 +7,7 @@
 #include "game/hub/book_view.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/gong_gao.h"
+#include "game/hub/start_panel.h"
 #include "tests/game/hub/hub_scene.h"
 
 namespace ladderfall {
@@ -78,6 +79,20 @@ TEST(ComingPanel, TheScreenScaleButtonSaysOnScreenThatItIsComing) {
     EXPECT_GT(panel.transform().localScale().x, 0.5f);
     panel.close->press();
     EXPECT_FALSE(hub.shown("Suofang_Panel"));
+}
+
+// The start panel's tutorial button starts nothing: its panel tells how the lesson comes.
+TEST(ComingPanel, TheStartPanelsTutorialButtonTellsWhenTheTutorialIsPlayed) {
+    Hub hub;
+    hub.walkTo("开始游戏");
+    hub.interact();
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub.shown("Start_Panel"));
+    hub.object("Start_Panel").get<Start_Panel>()->Teaching->press();
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub.shown("Teaching_Obj"));
+    EXPECT_EQ(hub.object("Teaching_Obj").get<ComingPanel>()->note->text, "新手教程在新存档起名后开始");
+    EXPECT_EQ(hub.e.sceneIndex(), 0);
 }
 
 }  // namespace
