@@ -4,6 +4,8 @@
 //   ?scene=1                      start in a scene other than the hub
 //   ?offline=1                    play offline this time
 //   ?check-backend=URL            GET URL through the online client as the game starts (repeatable)
+//   ?headless=1&seconds=60        no picture: play 60 s of game time as fast as it goes and
+//                                 print the summary line (the game's own speed in this browser)
 // Any other name is left alone: the page never takes a file path from its address.
 Module['arguments'] = ['--data-dir', '/ladderfall/data', '--config', '/ladderfall/config'];
 (function () {
@@ -11,9 +13,10 @@ Module['arguments'] = ['--data-dir', '/ladderfall/data', '--config', '/ladderfal
   var on = function (name) { var v = query.get(name); return v !== null && v !== '0' && v !== 'false'; };
   if (on('autoplay')) Module['arguments'].push('--autoplay');
   if (on('offline')) Module['arguments'].push('--offline');
-  ['seed', 'scene'].forEach(function (name) {
+  if (on('headless')) Module['arguments'].push('--headless');
+  ['seed', 'scene', 'seconds'].forEach(function (name) {
     var v = query.get(name);
-    if (v !== null && /^[0-9]+$/.test(v)) Module['arguments'].push('--' + name, v);
+    if (v !== null && /^[0-9]+(\.[0-9]+)?$/.test(v)) Module['arguments'].push('--' + name, v);
   });
   query.getAll('check-backend').forEach(function (url) { Module['arguments'].push('--check-backend', url); });
 })();
