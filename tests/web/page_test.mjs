@@ -40,7 +40,7 @@ const server = http.createServer((request, response) => {
 });
 
 // --- a backend server for the game's online client, of another origin than the page ----------
-// /ping answers, /missing is a 404 and /stall never answers; what it saw is kept.
+// /ping and /account/ping answer, /missing is a 404 and /stall never answers; what it saw is kept.
 const backendSeen = [];
 const backend = http.createServer((request, response) => {
   const cors = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': 'Authorization, Content-Type' };
@@ -50,7 +50,7 @@ const backend = http.createServer((request, response) => {
   request.on('end', () => {
     const seen = { method: request.method, path: request.url, body, authorization: request.headers.authorization, closed: false };
     backendSeen.push(seen);
-    if (request.url === '/ping') {
+    if (request.url === '/ping' || request.url === '/account/ping') {
       response.writeHead(200, { ...cors, 'Content-Type': 'text/plain' });
       response.end('pong');
     } else if (request.url === '/stall') {
@@ -274,7 +274,22 @@ try {
     // The browser itself names the failing requests to the backend server; those are expected.
     if (m.type() === 'error' && !(m.location().url || '').startsWith(backendUrl)) problems.push(`console (autoplay): ${m.text()}`);
   });
-  const checks = ['/ping', '/missing', '/stall'].map((p) => `${backendUrl}${p}`);
+  // A signed-in account whose resources are under the server's /account: its token goes with
+  // the requests there, and only there. The page keeps it in its preferences file.
+  await played.goto(url);
+  await played.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
+  await pause(1000);
+  const stores = await played.evaluate('Module.storedWrites');
+  await played.evaluate(`(() => {
+    const file = '/ladderfall/data/prefs.json';
+    const prefs = FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: 'utf8' })) : {};
+    prefs['Quorvel.AccountToken'] = { string: 'page-token' };
+    prefs['Quorvel.AccountRoot'] = { string: '${backendUrl}/account' };
+    FS.writeFile(file, JSON.stringify(prefs));
+    Module.storeFiles();
+  })()`);
+  await played.waitForFunction(`Module.storedWrites > ${stores} && !Module.storing`, { timeout: 20000 });
+  const checks = ['/ping', '/missing', '/stall', '/account/ping'].map((p) => `${backendUrl}${p}`);
   await played.goto(`${url}?autoplay=1&seed=1&` + checks.map((c) => `check-backend=${encodeURIComponent(c)}`).join('&'));
   await played.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
   await played.evaluate(`(() => { window.ladderfallFrames = 0; Module.postMainLoop = () => { ladderfallFrames++; }; })()`);
@@ -289,14 +304,16 @@ try {
   };
   assert.equal(await report(checks[0]), 'status 200, 4 bytes', 'a GET through the browser\'s fetch brings the answer back');
   assert.equal(await report(checks[1]), 'failed (status 404)', 'a failing status is reported as such, without a transport error');
+  assert.equal(await report(checks[3]), 'status 200, 4 bytes', 'a request under the account root is answered');
   const framesBeforeTimeOut = await played.evaluate('ladderfallFrames');
   assert.equal(await report(checks[2]), 'failed (status 0): Request timed out', 'a request without an answer times out');
   const framesDuringStall = (await played.evaluate('ladderfallFrames')) - framesBeforeTimeOut;
   assert.ok(framesDuringStall > 60, `the frames go on while a request waits (${framesDuringStall} frames)`);
-  for (const p of ['/ping', '/missing', '/stall']) {
+  for (const [p, authorization] of [['/ping'], ['/missing'], ['/stall'], ['/account/ping', 'Bearer page-token']]) {
     const seen = backendSeen.find((r) => r.path === p);
     assert.ok(seen, `the request for ${p} reached the server`);
-    assert.deepEqual([seen.method, seen.body, seen.authorization], ['GET', '', undefined], `${p} is a plain GET, without body or token`);
+    assert.deepEqual([seen.method, seen.body, seen.authorization], ['GET', '', authorization],
+                     `${p} is a GET without body, ${authorization ? 'with the account\'s token' : 'without a token'}`);
   }
   for (let waited = 0; waited < 3000 && !backendSeen.find((r) => r.path === '/stall').closed; waited += 100) await pause(100);
   assert.ok(backendSeen.find((r) => r.path === '/stall').closed, 'the timed-out request is closed, not left hanging');
