@@ -42,13 +42,12 @@ void BackendCheck::onStart() {
             continue;
         }
         engine::Engine* owner = &engine();
-        ladderfall::QuorvelTransport::Send(*this, std::move(request),
-                                           [owner, url](ladderfall::QuorvelTransport::Response r) {
-                                               // Cancelled only as the game closes: no one to tell.
-                                               if (r.Error == ladderfall::QuorvelTransport::kCancelled) return;
-                                               report(*owner, backendCheckLine(url, static_cast<long>(r.Status),
-                                                                               r.Text.size(), r.Error, r.Success()));
-                                           });
+        ladderfall::QuorvelTransport::Send(
+            *this, std::move(request), [owner, url](ladderfall::QuorvelTransport::Response r) {
+                // Cancelled only as the game closes: no one to tell.
+                if (r.Error == ladderfall::QuorvelTransport::kCancelled) return;
+                report(*owner, backendCheckLine(url, static_cast<long>(r.Status), r.Text.size(), r.Error, r.Success()));
+            });
     }
 }
 

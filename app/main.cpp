@@ -274,8 +274,8 @@ int run(const app::CommandLine& line) {
     // panel is up).
     run.keepGoing = [shown = std::string()](engine::Engine& e) mutable {
         const auto* game = ladderfall::Game_Manger::game_Manger;
-        const std::string state = "{\"scene\":\"" + e.sceneName() + "\",\"floor\":" +
-                                  std::to_string(game ? game->Now_Level : 0) +
+        const std::string state = "{\"scene\":\"" + e.sceneName() +
+                                  "\",\"floor\":" + std::to_string(game ? game->Now_Level : 0) +
                                   ",\"runOver\":" + (game && game->Die_End ? "true" : "false") + "}";
         if (state != shown) {
             shown = state;

@@ -147,8 +147,7 @@ std::unique_ptr<HttpRequest> FetchHttpClient::start(const HttpRequestParams& par
     // Only the caller's headers: the fetch copies them as it starts.
     std::vector<const char*> headers;
     if (!params.contentType.empty()) headers.insert(headers.end(), {"Content-Type", params.contentType.c_str()});
-    if (!params.authorization.empty())
-        headers.insert(headers.end(), {"Authorization", params.authorization.c_str()});
+    if (!params.authorization.empty()) headers.insert(headers.end(), {"Authorization", params.authorization.c_str()});
     headers.push_back(nullptr);
     attr.requestHeaders = headers.data();
     if (!t->requestBody.empty()) {

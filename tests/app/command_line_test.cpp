@@ -6,9 +6,10 @@ using app::CommandLineError;
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto line = parseCommandLine({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "1", "--autoplay",
-                                        "--data-dir", "/tmp/d", "--config", "c.json", "--windowed", "--offline",
-                                        "--check-backend", "https://a.example/x", "--check-backend=http://127.0.0.1:9/y"});
+    const auto line =
+        parseCommandLine({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "1", "--autoplay", "--data-dir",
+                          "/tmp/d", "--config", "c.json", "--windowed", "--offline", "--check-backend",
+                          "https://a.example/x", "--check-backend=http://127.0.0.1:9/y"});
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.offline);
     EXPECT_FALSE(parseCommandLine({}).offline);
