@@ -30,7 +30,6 @@ bool hasHttpScheme(const std::string& url) {
 
 // Closing an Emscripten fetch in flight frees it but leaves its XMLHttpRequest running, whose
 // late answer would then be written into freed memory: the request is aborted first.
-// NOLINTNEXTLINE
 EM_JS(void, ladderfallAbortFetch, (unsigned id), {
     var xhr = Fetch.xhrs[id - 1];
     if (xhr) xhr.abort();
