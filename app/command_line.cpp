@@ -93,6 +93,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--offline") {
             noValue();
             line.offline = true;
+        } else if (flag == "--check-backend") {
+            line.backendChecks.push_back(value());
+            if (line.backendChecks.back().empty()) throw CommandLineError("--check-backend needs a URL");
         } else if (flag == "--config") {
             line.config = value();
             if (line.config.empty()) throw CommandLineError("--config needs a settings file");
@@ -139,6 +142,9 @@ Options:
   --config FILE      read settings from FILE
                      (default: $XDG_CONFIG_HOME/ladderfall/settings.json)
   --offline          play offline this run (the online services are not used)
+  --check-backend URL
+                     GET the URL once through the online services' client as the game
+                     starts and print the outcome (may be given more than once)
   --version          print the version and stop
   --help             print this text and stop
 

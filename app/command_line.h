@@ -27,6 +27,8 @@ struct CommandLine {
     std::vector<std::string> startCards;
     /// Play offline this run (the stored choice is left as it is).
     bool offline = false;
+    /// URLs to GET once through the backend client at start, printing each outcome.
+    std::vector<std::string> backendChecks;
 };
 
 /// A flag the program does not know or a value it cannot use; the message names it.

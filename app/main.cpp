@@ -13,6 +13,7 @@
 
 #include "app/app_settings.h"
 #include "app/asset_directory.h"
+#include "app/backend_check.h"
 #include "app/command_line.h"
 #include "app/run_summary.h"
 #include "app/service_settings.h"
@@ -27,7 +28,11 @@
 #include "engine/services/audio.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/debug_log.h"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "engine/services/fetch_http_client.h"
+#else
 #include "engine/services/curl_http_client.h"
 #endif
 #include "engine/services/desktop_platform_sdk.h"
@@ -81,8 +86,9 @@ bool save(const engine::Settings& settings, const std::filesystem::path& file) {
 /// The desktop's stand-ins for the phone's services, before the first scene asks for them.
 void installServices(engine::Engine& engine, const engine::Settings& settings) {
     engine.setRewardedVideo(std::make_shared<engine::DesktopRewardedVideo>(engine, app::desktopAdsConfig(settings)));
-#ifndef __EMSCRIPTEN__
-    // A page has no libcurl; without a client the backend plays offline.
+#ifdef __EMSCRIPTEN__
+    engine.setHttpClient(std::make_shared<engine::FetchHttpClient>());
+#else
     engine.setHttpClient(std::make_shared<engine::CurlHttpClient>());
 #endif
     engine.setPlatformSdk(std::make_shared<engine::DesktopPlatformSdk>(engine, app::desktopPlatformConfig(settings)));
@@ -124,6 +130,7 @@ int loadScene(engine::Engine& engine, const app::CommandLine& line) {
     ladderfall::prepareOnlineServices(engine);
     if (line.offline) ladderfall::QuorvelBackend::Offline = true;
     ladderfall::addStartUpObject(engine);
+    app::addBackendChecks(engine, line.backendChecks);
     engine.loadSceneNow(scene);
     if (line.autoplay) engine.create("Autoplay").add<ladderfall::AutoplayBot>();
     return 0;
@@ -261,9 +268,23 @@ int run(const app::CommandLine& line) {
     run.seconds = line.seconds;
     run.screenshot = line.screenshot;
     if (!run.screenshot.empty() && !run.seconds) run.seconds = 0;
-#ifndef __EMSCRIPTEN__
-    // Escape is the back key: the start-up component ends the game through the platform (a
-    // page is left by closing its tab).
+#ifdef __EMSCRIPTEN__
+    // A page is left by closing its tab. It shows where the game is, for its test and a
+    // player's tools: window.ladderfallState = {scene, floor, runOver} (runOver: a run's end
+    // panel is up).
+    run.keepGoing = [shown = std::string()](engine::Engine& e) mutable {
+        const auto* game = ladderfall::Game_Manger::game_Manger;
+        const std::string state = "{\"scene\":\"" + e.sceneName() +
+                                  "\",\"floor\":" + std::to_string(game ? game->Now_Level : 0) +
+                                  ",\"runOver\":" + (game && game->Die_End ? "true" : "false") + "}";
+        if (state != shown) {
+            shown = state;
+            emscripten_run_script(("window.ladderfallState = " + state + ";").c_str());
+        }
+        return true;
+    };
+#else
+    // Escape is the back key: the start-up component ends the game through the platform.
     run.keepGoing = [](engine::Engine& e) { return !exitRequested(e); };
 #endif
     run.keepAlive = {settingsHolder, art, window, engineHolder};

@@ -20,4 +20,6 @@ if [ "$(cat "$modules/.driver" 2>/dev/null || true)" != "$driver" ]; then
   echo "$driver" > "$modules/.driver"
 fi
 cd "$root"
-LADDERFALL_NODE_MODULES="$modules/node_modules" node tests/web/page_test.mjs build/web
+# The desktop build, when there is one, gives the figure the page's own speed is set against.
+native="$root/build/release/app/ladderfall"
+LADDERFALL_NODE_MODULES="$modules/node_modules" LADDERFALL_NATIVE="$native" node tests/web/page_test.mjs build/web

@@ -1,8 +1,8 @@
 // The page's storage. The game keeps its saves and preferences under /ladderfall/data and its
 // settings under /ladderfall/config, as files in the same format as on the desktop; the folder
 // is kept in the browser's IndexedDB. It is read back before the game starts, and each atomic
-// write (temporary file, then rename) is stored through Module.storeFiles().
-Module['arguments'] = ['--data-dir', '/ladderfall/data', '--config', '/ladderfall/config'];
+// write (temporary file, then rename) is stored through Module.storeFiles(). The game is told
+// where the folders are in page_arguments.js.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/ladderfall');

@@ -6,8 +6,10 @@ using app::CommandLineError;
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto line = parseCommandLine({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "1", "--autoplay",
-                                        "--data-dir", "/tmp/d", "--config", "c.json", "--windowed", "--offline"});
+    const auto line =
+        parseCommandLine({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "1", "--autoplay", "--data-dir",
+                          "/tmp/d", "--config", "c.json", "--windowed", "--offline", "--check-backend",
+                          "https://a.example/x", "--check-backend=http://127.0.0.1:9/y"});
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.offline);
     EXPECT_FALSE(parseCommandLine({}).offline);
@@ -18,6 +20,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(line.dataDirectory, "/tmp/d");
     EXPECT_EQ(line.config, "c.json");
     EXPECT_FALSE(*line.fullscreen);
+    EXPECT_EQ(line.backendChecks, (std::vector<std::string>{"https://a.example/x", "http://127.0.0.1:9/y"}));
 }
 
 TEST(CommandLine, BadInputIsNamedInTheMessage) {
@@ -38,6 +41,8 @@ TEST(CommandLine, BadInputIsNamedInTheMessage) {
         {{"--scene", "1x"}, "--scene needs a scene's build index, got '1x'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--offline=1"}, "--offline takes no value"},
+        {{"--check-backend"}, "--check-backend needs a value"},
+        {{"--check-backend="}, "--check-backend needs a URL"},
         {{"stray"}, "unknown option 'stray' (see --help)"},
     };
     for (const auto& c : cases) {

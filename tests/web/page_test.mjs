@@ -4,8 +4,11 @@
 // Chinese labels, that a tap on 开始游戏 starts the run, that a lost focus or a hidden page
 // then opens the pause panel and the game stays paused until 继续游戏 is tapped, that a few
 // seconds of play go through the on-screen controls, and that the save the page wrote is there
-// again after a reload. It prints the page's figures (first frame, frame time, download size);
-// it asserts no duration.
+// again after a reload. Then, on a fresh page whose game plays itself, that the online client's
+// requests reach a server of this machine through the browser's fetch (an answer, a failing
+// status and a time-out, while the frames go on), and that the run is played to its end panel,
+// whose 返回 a finger taps to go back to the hub. It prints the page's figures (first frame,
+// frame time, download size, the game's own speed against the desktop's); it asserts no duration.
 //
 //   node tests/web/page_test.mjs build/web      (scripts/web_test.sh installs what it needs)
 
@@ -33,6 +36,29 @@ const server = http.createServer((request, response) => {
     if (error) { response.writeHead(404); response.end(); return; }
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     response.end(bytes);
+  });
+});
+
+// --- a backend server for the game's online client, of another origin than the page ----------
+// /ping and /account/ping answer, /missing is a 404 and /stall never answers; what it saw is kept.
+const backendSeen = [];
+const backend = http.createServer((request, response) => {
+  const cors = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': 'Authorization, Content-Type' };
+  if (request.method === 'OPTIONS') { response.writeHead(204, cors); response.end(); return; }
+  let body = '';
+  request.on('data', (chunk) => { body += chunk; });
+  request.on('end', () => {
+    const seen = { method: request.method, path: request.url, body, authorization: request.headers.authorization, closed: false };
+    backendSeen.push(seen);
+    if (request.url === '/ping' || request.url === '/account/ping') {
+      response.writeHead(200, { ...cors, 'Content-Type': 'text/plain' });
+      response.end('pong');
+    } else if (request.url === '/stall') {
+      response.on('close', () => { seen.closed = true; });
+    } else {
+      response.writeHead(404, cors);
+      response.end('no such thing');
+    }
   });
 });
 
@@ -92,7 +118,9 @@ const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // --- the journey ------------------------------------------------------------------------------
 await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+await new Promise((ready) => backend.listen(0, '127.0.0.1', ready));
 const url = `http://127.0.0.1:${server.address().port}/`;
+const backendUrl = `http://127.0.0.1:${backend.address().port}`;
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
@@ -234,6 +262,125 @@ try {
   const after = await readSaves();
   for (const [name, bytes] of Object.entries(before)) assert.equal(after[name], bytes, `${name} survives the reload`);
 
+  // A fresh page (its own storage) whose game plays itself: the bot tours the hub and climbs.
+  // The game GETs three addresses of the backend server as it starts.
+  const context = await browser.createBrowserContext();
+  const played = await context.newPage();
+  await played.setViewport({ width, height, hasTouch: true });
+  const lines = [];
+  played.on('pageerror', (e) => problems.push(`page error (autoplay): ${e.message}`));
+  played.on('console', (m) => {
+    lines.push(m.text());
+    // The browser itself names the failing requests to the backend server; those are expected.
+    if (m.type() === 'error' && !(m.location().url || '').startsWith(backendUrl)) problems.push(`console (autoplay): ${m.text()}`);
+  });
+  // A signed-in account whose resources are under the server's /account: its token goes with
+  // the requests there, and only there. The page keeps it in its preferences file.
+  await played.goto(url);
+  await played.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
+  await pause(1000);
+  const stores = await played.evaluate('Module.storedWrites');
+  await played.evaluate(`(() => {
+    const file = '/ladderfall/data/prefs.json';
+    const prefs = FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: 'utf8' })) : {};
+    prefs['Quorvel.AccountToken'] = { string: 'page-token' };
+    prefs['Quorvel.AccountRoot'] = { string: '${backendUrl}/account' };
+    FS.writeFile(file, JSON.stringify(prefs));
+    Module.storeFiles();
+  })()`);
+  await played.waitForFunction(`Module.storedWrites > ${stores} && !Module.storing`, { timeout: 20000 });
+  const checks = ['/ping', '/missing', '/stall', '/account/ping'].map((p) => `${backendUrl}${p}`);
+  await played.goto(`${url}?autoplay=1&seed=1&` + checks.map((c) => `check-backend=${encodeURIComponent(c)}`).join('&'));
+  await played.waitForFunction('window.ladderfallFirstFrame', { timeout: 60000 });
+  await played.evaluate(`(() => { window.ladderfallFrames = 0; Module.postMainLoop = () => { ladderfallFrames++; }; })()`);
+  const report = async (check) => {
+    const prefix = `backend check GET ${check}: `;
+    for (let waited = 0; waited < 15000; waited += 100) {
+      const line = lines.find((l) => l.startsWith(prefix));
+      if (line) return line.slice(prefix.length);
+      await pause(100);
+    }
+    return 'no report';
+  };
+  assert.equal(await report(checks[0]), 'status 200, 4 bytes', 'a GET through the browser\'s fetch brings the answer back');
+  assert.equal(await report(checks[1]), 'failed (status 404)', 'a failing status is reported as such, without a transport error');
+  assert.equal(await report(checks[3]), 'status 200, 4 bytes', 'a request under the account root is answered');
+  const framesBeforeTimeOut = await played.evaluate('ladderfallFrames');
+  assert.equal(await report(checks[2]), 'failed (status 0): Request timed out', 'a request without an answer times out');
+  const framesDuringStall = (await played.evaluate('ladderfallFrames')) - framesBeforeTimeOut;
+  assert.ok(framesDuringStall > 10, `the frames go on while a request waits (${framesDuringStall} frames)`);
+  for (const [p, authorization] of [['/ping'], ['/missing'], ['/stall'], ['/account/ping', 'Bearer page-token']]) {
+    const seen = backendSeen.find((r) => r.path === p);
+    assert.ok(seen, `the request for ${p} reached the server`);
+    assert.deepEqual([seen.method, seen.body, seen.authorization], ['GET', '', authorization],
+                     `${p} is a GET without body, ${authorization ? 'with the account\'s token' : 'without a token'}`);
+  }
+  for (let waited = 0; waited < 3000 && !backendSeen.find((r) => r.path === '/stall').closed; waited += 100) await pause(100);
+  assert.ok(backendSeen.find((r) => r.path === '/stall').closed, 'the timed-out request is closed, not left hanging');
+
+  // The bot plays the run to its end: the end panel slides in over the room, with its three
+  // buttons along the bottom. A finger then taps 返回 (the right one), back to the hub.
+  const state = () => played.evaluate('window.ladderfallState || {}');
+  await played.waitForFunction('window.ladderfallState && window.ladderfallState.scene === "Main"', { timeout: 90000 });
+  await played.waitForFunction('window.ladderfallState.runOver', { timeout: 180000, polling: 250 });
+  const over = await state();
+  await pause(1500);  // the panel slides in
+  const endShot = Buffer.from(await played.screenshot({ type: 'png' }));
+  if (process.env.LADDERFALL_WEB_SHOTS) fs.writeFileSync(path.join(process.env.LADDERFALL_WEB_SHOTS, 'end_panel.png'), endShot);
+  const endPanel = decodePng(endShot);
+  // Pixels of a colour in a box of the page around a centre.
+  const count = (picture, centre, halfW, halfH, colour) => {
+    let n = 0, all = 0;
+    for (let y = Math.round(centre.y - halfH); y < centre.y + halfH; ++y)
+      for (let x = Math.round(centre.x - halfW); x < centre.x + halfW; ++x, ++all) {
+        const i = (y * picture.w + x) * 4;
+        if (colour(picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2])) ++n;
+      }
+    return n / all;
+  };
+  const parchment = (r, g, b) => r > 230 && g > 185 && g < 215 && b > 145 && b < 175;
+  const gold = (r, g, b) => r > 220 && g > 150 && g < 220 && b < 90;
+  const faceShare = count(endPanel, onPage(960 - 100, 540 + 80), 180, 80, parchment);
+  assert.ok(faceShare > 0.5, `the end panel's face fills the middle of the screen (${(100 * faceShare).toFixed(0)}%)`);
+  const buttons = [-330, 0, 330].map((dx) => count(endPanel, onPage(960 + dx, 540 - 310), 60, 20, gold));
+  assert.ok(buttons.every((share) => share > 0.5),
+            `the end panel's three buttons are up (${buttons.map((b) => (100 * b).toFixed(0) + '%').join(', ')} gold)`);
+  const backToHub = onPage(960 + 330, 540 - 310);
+  await played.touchscreen.tap(backToHub.x, backToHub.y);
+  await played.waitForFunction('window.ladderfallState.scene !== "Main"', { timeout: 10000 });
+  assert.equal((await state()).scene, 'MainCtiy', `a tap on the end panel's 返回 goes back to the hub (run over on floor ${over.floor})`);
+  await context.close();
+
+  // The game's own speed: a minute of the same seeded play from a fresh start, without
+  // picture, in the page and (when the desktop build is there) on the desktop; the fastest of
+  // three of each, as the machine may be busy with other work.
+  const fastest = (runs) => runs.reduce((best, run) => (run.wall_seconds < best.wall_seconds ? run : best));
+  const pageRuns = [];
+  for (let i = 0; i < 3; ++i) {
+    const speedContext = await browser.createBrowserContext();
+    const speedPage = await speedContext.newPage();
+    let run = null;
+    speedPage.on('console', (m) => { if (m.text().startsWith('{"scene"')) run = JSON.parse(m.text()); });
+    await speedPage.goto(`${url}?headless=1&autoplay=1&seed=1&seconds=60`);
+    for (let waited = 0; waited < 60000 && !run; waited += 100) await pause(100);
+    assert.ok(run && run.frames === 3600, 'the page plays a minute of game time without picture');
+    pageRuns.push(run);
+    await speedContext.close();
+  }
+  const summary = fastest(pageRuns);
+  let native = null;
+  if (process.env.LADDERFALL_NATIVE && fs.existsSync(process.env.LADDERFALL_NATIVE)) {
+    const { execFileSync } = await import('node:child_process');
+    const nativeRuns = [];
+    for (let i = 0; i < 3; ++i) {
+      const dir = fs.mkdtempSync('/tmp/ladderfall-native-');
+      nativeRuns.push(JSON.parse(execFileSync(process.env.LADDERFALL_NATIVE,
+        ['--headless', '--autoplay', '--seed', '1', '--seconds', '60', '--data-dir', dir]).toString().trim().split('\n').pop()));
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+    native = fastest(nativeRuns);
+  }
+
   assert.deepEqual(problems, [], 'the page reports no error');
   const sizes = ['index.wasm', 'index.data', 'index.js', 'index.html'].map((f) => {
     const bytes = fs.readFileSync(path.join(root, f));
@@ -244,6 +391,10 @@ try {
               `${(frameTime.ms / Math.max(1, frameTime.n)).toFixed(2)} ms of script (${frameTime.n} frames); download ` +
               `${mb(sizes.reduce((s, [, , z]) => s + z, 0))} MB gzipped (` +
               sizes.map(([f, raw, z]) => `${f} ${mb(raw)} → ${mb(z)} MB`).join(', ') + ')');
+  const perFrame = (run) => (run.wall_seconds * 1e6) / run.frames;
+  console.log(`web page: the game's own frame takes ${perFrame(summary).toFixed(1)} µs in the page` +
+              (native ? `, ${perFrame(native).toFixed(1)} µs on the desktop (${(perFrame(summary) / perFrame(native)).toFixed(2)}×)` : '') +
+              ` (the fastest of three minutes of seeded autoplay without picture)`);
   console.log('web page: passed');
 } catch (error) {
   failed = true;
@@ -252,5 +403,7 @@ try {
 } finally {
   await browser.close();
   server.close();
+  backend.closeAllConnections();
+  backend.close();
 }
 process.exit(failed ? 1 : 0);
