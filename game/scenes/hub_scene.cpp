@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/enemies/baoxiang.h"
@@ -41,6 +42,7 @@
 #include "game/hub/take_story.h"
 #include "game/hub/total_panel.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
@@ -414,7 +416,7 @@ SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingEntry& entr
 }
 
 Take_Story& choiceGroup(Engine& e, SceneObject& parent, const std::string& name, const std::string& yes,
-                        const std::string& no) {
+                        const std::string& no, bool yesKey) {
     SceneObject& group = uiObject(e, name, parent, {260, -20}, {700, 300});
     auto& story = group.add<Take_Story>();
     story.tile_Text = &uiText(e, "tile_Text", group, {0, 80}, {700, 70}, "", 40);
@@ -422,6 +424,11 @@ Take_Story& choiceGroup(Engine& e, SceneObject& parent, const std::string& name,
     Button& noButton = labelledButton(e, "No_button", group, {160, -60}, {260, 100}, no, 38);
     story.Yes_button = &yesButton;
     story.No_button = &noButton;
+    // On the desktop Backspace answers no, while the choice is up to be touched. Enter answers
+    // yes only where yes opens no panel at once: a panel opened by the key would see the same
+    // press and answer its own Enter (the knight's collection, the priest's health upgrade).
+    if (yesKey) addKeyShortcut(yesButton, {Key::Enter});
+    addKeyShortcut(noButton, {Key::Backspace});
     story.Yes = yesButton.object().child(0)->get<Text>();
     story.No = noButton.object().child(0)->get<Text>();
     for (Text* t : {story.Yes.get(), story.No.get()}) t->color.a = 0;
@@ -525,8 +532,10 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.Name = &uiText(e, "Name", *talk, {-700, -140}, {300, 60}, "", 40);
     take.Mess = &uiText(e, "Mess", *talk, {40, 40}, {1120, 200}, "", 44, TextAlignment::MiddleLeft);
     std::array<Take_Story*, 4> groups{
-        &choiceGroup(e, *talk, "国王故事", "好的", "不用了"), &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了"),
-        &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
+        &choiceGroup(e, *talk, "国王故事", "好的", "不用了", true),
+        &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了", false),
+        &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了", false),
+        &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开", true)};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
     groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
@@ -698,8 +707,17 @@ void buildHubScene(Engine& e) {
     buildCastle(e);
     buildPlaces(e);
     buildTrophyStatues(e, kPlaces[1].at.x, kPlaces[1].at.y);  // beside the cabinet
-    buildCharacters(e);
+    const Talkers talkers = buildCharacters(e);
     Hero hero = buildHero(e);
+    // The hero walks round the people of the hall, not through them (each stands about a
+    // unit tall, his scale times); a following kitten keeps at his heel and so stands in
+    // nobody's way.
+    auto body = [](const Ref<SceneObject>& who, float scale) {
+        return Hub_Bounds::Blocker{who, {0.35f * scale, 0.45f * scale}, {0, 0}, nullptr};
+    };
+    hero.object->get<Hub_Bounds>()->blockers = {
+        body(talkers.king, kKing.scale), body(talkers.knight, kCastleKnight.scale), body(talkers.priest, kPriest.scale),
+        Hub_Bounds::Blocker{talkers.kitten, {0.3f, 0.25f}, {0, -0.05f}, [] { return !XiaoCat::gensui; }}};
     auto& follow = camera.add<Camera_Follow>();
     follow.target = hero.object;
     follow.min = kCameraMin;
