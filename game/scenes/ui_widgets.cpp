@@ -28,6 +28,10 @@ Image& uiImage(Engine& e, const std::string& name, SceneObject& parent, Vec2 at,
     auto& image = o.add<Image>();
     image.sprite = artSprite(sprite);
     image.raycastTarget = catchesPointer;
+    // A panel keeps a slim frame however big it is drawn, so what it holds lies on its
+    // parchment; a cover over the whole screen keeps its art's own proportions.
+    const bool cover = size.x >= Canvas::kReferenceWidth && size.y >= Canvas::kReferenceHeight;
+    if (!cover) image.maxSlicePixel = kPanelFramePixel;
     return image;
 }
 

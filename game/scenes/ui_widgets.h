@@ -18,10 +18,14 @@ namespace ladderfall {
 
 /// Words on a panel's sand or a button's gold are written in dark wood.
 inline constexpr engine::Color kPanelInk{0.31f, 0.18f, 0.17f, 1};
+/// The most interface points an art pixel of a framed picture's border takes: a frame some
+/// thirty points wide on every panel, big or small.
+inline constexpr float kPanelFramePixel = 8;
 
 engine::SceneObject& uiObject(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size);
 /// An image that lets the pointer through unless it catches it (a button, a panel's back).
+/// Unless it covers the whole screen, a framed picture keeps a slim frame (kPanelFramePixel).
 engine::Image& uiImage(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                        engine::Vec2 size, const std::string& sprite, bool catchesPointer = false);
 engine::Text& uiText(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hub/book_view.h"
 #include "game/hub/coming_panel.h"
@@ -57,6 +60,18 @@ TEST(Book_View, TheBookshelfOpensTheBookWhosePagesTurnWithinItsCovers) {
     Book_View& book = *hub.object("Book").get<Book_View>();
     hub.h.frames(2);
     EXPECT_EQ(book.pageNumber->text, "1 / 6");
+    EXPECT_EQ(book.title->text, "城堡编年史");
+    EXPECT_EQ(book.page->text, "这座城堡没有人知道是谁建造的。\n它的楼层一直向上，看不到尽头。");
+    // Every word stands on a leaf: none of the texts reaches across the spine down the middle.
+    const float spine = engine::RectTransform::of(hub.object("Book")).canvasPosition().x;
+    for (const engine::Text* t : {book.title.get(), book.page.get(), book.pageNumber.get()}) {
+        float left = 1e9f, right = -1e9f;
+        for (const engine::Vec2 c : engine::RectTransform::of(t->object()).canvasCorners()) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+        }
+        EXPECT_TRUE(right < spine - 40 || left > spine + 40) << t->object().name();
+    }
     book.previous->press();
     EXPECT_EQ(book.current(), 0);
     for (int i = 0; i < 8; ++i) book.next->press();
