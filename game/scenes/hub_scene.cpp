@@ -390,6 +390,7 @@ Joystick& stick(Engine& e, const std::string& name, SceneObject& parent, Vec2 at
     }
     Image& knob = uiImage(e, name + "_knob", *knobParent, {0, 0}, size * 0.5f, "ui/joystick/knob");
     s.handle = &knob.rectTransform();
+    if (floating) floatingStickRest(e, s, size);
     return s;
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Engine;
 class Image;
+class Joystick;
 class SceneObject;
 }  // namespace engine
 
@@ -54,6 +55,9 @@ engine::Text& inkText(engine::Engine& e, const std::string& name, engine::SceneO
 /// the panel's back.
 engine::SceneObject& scaledPanel(engine::Engine& e, const std::string& name, engine::SceneObject& parent,
                                  engine::Vec2 at, engine::Vec2 size, engine::Vec3 open, engine::SceneObject*& content);
+/// The faint ring and knob at a floating stick's resting place, shown while no finger holds
+/// the stick (its own ring shows only under a finger): made on the stick's area, centred.
+void floatingStickRest(engine::Engine& e, engine::Joystick& stick, engine::Vec2 size);
 /// A button whose face carries a word instead of an icon.
 engine::Button& uiLabelButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size, const std::string& label, int fontSize = 44);

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hub/book_view.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/gong_gao.h"
 #include "tests/game/hub/hub_scene.h"
+#include "tests/game/hub/hub_taps.h"
 
 namespace ladderfall {
 namespace {
@@ -93,6 +96,40 @@ TEST(ComingPanel, TheScreenScaleButtonSaysOnScreenThatItIsComing) {
     EXPECT_GT(panel.transform().localScale().x, 0.5f);
     panel.close->press();
     EXPECT_FALSE(hub.shown("Suofang_Panel"));
+}
+
+}  // namespace
+}  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+// Switched to the floating stick, the hub still shows where the stick is: its ring stands
+// faint at its resting place, comes to the finger while held, and waits there again after.
+TEST(FloatingStick, TheFloatingStickShowsWhereItWaitsWhileNoFingerHoldsIt) {
+    hub_test::Hub hub;
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub_test::tapWidget(hub.h, &hub.object("手柄切换_Joy_button"), "the stick switch"));
+    hub.h.frames(2);
+    ASSERT_FALSE(Game_Manger::FixJoy);
+    EXPECT_FALSE(hub.shown("Fix_Joy"));
+    EXPECT_TRUE(hub.shown("Joy_rest"));
+    EXPECT_FALSE(hub.shown("Joy_base"));
+
+    const engine::Vec2 at = engine::Canvas::canvasToScreen(
+        hub.e, engine::RectTransform::of(hub.object("Joy_rest")).canvasPosition() + engine::Vec2{60, 0});
+    const engine::Vec3 start = hub.hero().transform().position();
+    hub.e.input().pointerDown(4, at);
+    hub.h.frames(1);
+    hub.e.input().pointerMove(4, at + engine::Vec2{80, 0});
+    hub.h.frames(20);
+    EXPECT_TRUE(hub.shown("Joy_base"));
+    EXPECT_FALSE(hub.shown("Joy_rest"));
+    EXPECT_GT(hub.hero().transform().position().x, start.x + 0.3f);  // it steers
+    hub.e.input().pointerUp(4, at + engine::Vec2{80, 0});
+    hub.h.frames(2);
+    EXPECT_FALSE(hub.shown("Joy_base"));
+    EXPECT_TRUE(hub.shown("Joy_rest"));
 }
 
 }  // namespace
