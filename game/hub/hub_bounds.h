@@ -20,7 +20,7 @@ public:
         engine::Ref<engine::SceneObject> who;
         engine::Vec2 half{0.35f, 0.45f};  ///< half the box he fills, in world units
         engine::Vec2 offset{0, 0};        ///< its middle from the character's position
-        bool (*blocks)() = nullptr;        ///< when set, blocks only while this says so
+        bool (*blocks)() = nullptr;       ///< when set, blocks only while this says so
     };
 
     engine::Vec2 min{-1, -1};

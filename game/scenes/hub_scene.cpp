@@ -532,11 +532,10 @@ void buildInterface(Engine& e, const Hero& hero) {
     take.image_ = &uiImage(e, "image_", *talk, {-700, 20}, {200, 200}, "hub/king/idle/0");
     take.Name = &inkText(e, "Name", *talk, {-700, -126}, {300, 50}, "", 38);  // under the portrait, clear of the frame
     take.Mess = &inkText(e, "Mess", *talk, {40, 40}, {1120, 200}, "", 44, TextAlignment::MiddleLeft);
-    std::array<Take_Story*, 4> groups{
-        &choiceGroup(e, *talk, "国王故事", "好的", "不用了", true),
-        &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了", false),
-        &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了", false),
-        &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开", true)};
+    std::array<Take_Story*, 4> groups{&choiceGroup(e, *talk, "国王故事", "好的", "不用了", true),
+                                      &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了", false),
+                                      &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了", false),
+                                      &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开", true)};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
     groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);

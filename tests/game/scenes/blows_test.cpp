@@ -358,9 +358,10 @@ TEST_F(Blows, TheSwingStrikesTheSideTheHeroLastTurnedTo) {
         bool byStick;      // the step is a flick of the on-screen stick instead
         bool left;         // the side the struck enemy stands on
     };
-    for (const Case c : {Case{"a step left", engine::Key::A, false, true}, Case{"a step right", engine::Key::D, false, false},
-                         Case{"a flick of the stick left", engine::Key::A, true, true},
-                         Case{"a flick of the stick right", engine::Key::D, true, false}}) {
+    for (const Case c :
+         {Case{"a step left", engine::Key::A, false, true}, Case{"a step right", engine::Key::D, false, false},
+          Case{"a flick of the stick left", engine::Key::A, true, true},
+          Case{"a flick of the stick right", engine::Key::D, true, false}}) {
         SCOPED_TRACE(c.what);
         load(1);
         settle();
