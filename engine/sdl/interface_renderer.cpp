@@ -126,7 +126,7 @@ void InterfaceRenderer::drawImage(Engine& engine, Image& image, const Vec2 (&c)[
         // Borders keep square pixels at the scale that fits the art in the rectangle; the
         // middle stretches.
         const Vec2 size = RectTransform::of(image.object()).size;
-        const float pixel = std::min(size.x / w, size.y / h);
+        const float pixel = slicePixel(size, w, h, image.maxSlicePixel);
         float uL = static_cast<float>(entry->slice[0]) * pixel / size.x, uR = static_cast<float>(entry->slice[2]) * pixel / size.x;
         float vT = static_cast<float>(entry->slice[1]) * pixel / size.y, vB = static_cast<float>(entry->slice[3]) * pixel / size.y;
         if (uL + uR > 1) {
@@ -171,6 +171,12 @@ void InterfaceRenderer::drawImage(Engine& engine, Image& image, const Vec2 (&c)[
         uvs.push_back({(static_cast<float>(entry->x) + p.x * w) / aw, (static_cast<float>(entry->y) + (1 - p.y) * h) / ah});
     }
     list.polygon(points.data(), uvs.data(), points.size(), RgbaBytes::from(tint));
+}
+
+float InterfaceRenderer::slicePixel(Vec2 size, float artWidth, float artHeight, float limit) {
+    if (artWidth <= 0 || artHeight <= 0) return 0;
+    const float fit = std::min(size.x / artWidth, size.y / artHeight);
+    return limit > 0 ? std::min(fit, limit) : fit;
 }
 
 void InterfaceRenderer::drawText(Engine& engine, Text& text, const Affine2& localToScreen, float pixelScale, Color tint,

@@ -37,6 +37,9 @@ public:
 
     /// The polygon an image's fill leaves, in the rectangle's [0, 1]² from the bottom-left.
     static std::vector<Vec2> fillPolygon(const Image& image);
+    /// Interface points per art pixel in a nine-sliced image's borders: the scale that fits
+    /// the art in the rectangle, held at `limit` when that is above 0 (Image::maxSlicePixel).
+    static float slicePixel(Vec2 size, float artWidth, float artHeight, float limit);
 
 private:
     void drawImage(Engine& engine, Image& image, const Vec2 (&corners)[4], Color tint, DrawBatch& batch);

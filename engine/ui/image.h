@@ -22,6 +22,10 @@ public:
     FillOrigin fillOrigin = FillOrigin::Bottom;
     /// Radial fills sweep clockwise as the amount grows, unless this is false.
     bool fillClockwise = true;
+    /// A nine-sliced picture's borders keep square pixels at the scale that fits the art in
+    /// the rectangle; above this many points per art pixel they stop growing (0: no limit),
+    /// so that a big panel keeps a slim frame and its middle for what it holds.
+    float maxSlicePixel = 0;
 
     float fillAmount() const { return fillAmount_; }
     /// Clamped to [0, 1].

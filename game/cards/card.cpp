@@ -120,6 +120,8 @@ void Card::longPressed() {
 void Card::back_cards() {
     engine::SceneObject& me = object();
     if (Card_Image) engine::tweenFade(*Card_Image, 1, 0.4f);
+    // The frame too: a card let go over a target it could not use had faded out whole.
+    if (auto* frame = me.get<engine::Image>()) engine::tweenFade(*frame, 1, 0.4f);
     engine::killTweens(me, engine::TweenKind::Rotate);
     engine::killTweens(me, engine::TweenKind::LocalMove);
     engine::killTweens(me, engine::TweenKind::LocalMoveY);

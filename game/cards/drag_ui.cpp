@@ -169,16 +169,22 @@ void DragUI::SetWorldPos(engine::Vec2 reference) {
 
 namespace {
 
+/// Over its target the whole card goes, frame and name too, so that the marker on the enemy
+/// is what the player sees: a frame left on its own shows its picture window empty and dark.
 void cardHidden(Card& c) {
     if (c.Card_Image) refade(*c.Card_Image, 0, 0.3f);
+    if (auto* frame = c.object().get<engine::Image>()) refade(*frame, 0, 0.3f);
     if (c.Tile_text) refade(*c.Tile_text, 0, 0.5f);
     if (c.Tile_text2) refade(*c.Tile_text2, 0, 0.5f);
+    if (c.Name_text) refade(*c.Name_text, 0, 0.5f);
 }
 
 void cardHalf(Card& c) {
     if (c.Card_Image) refade(*c.Card_Image, 0.7f, 0.3f);
+    if (auto* frame = c.object().get<engine::Image>()) refade(*frame, 1, 0.2f);
     if (c.Tile_text) refade(*c.Tile_text, 1, 0.2f);
     if (c.Tile_text2) refade(*c.Tile_text2, 1, 0.2f);
+    if (c.Name_text) refade(*c.Name_text, 1, 0.2f);
 }
 
 /// The card's own material, copied once so its fades touch no other card.
@@ -307,8 +313,10 @@ void DragUI::backToPlace(bool notice) {
     if (c) {
         // back_cards brings the picture all the way back after these.
         if (c->Card_Image) engine::tweenFade(*c->Card_Image, 0.7f, 0.3f);
+        if (auto* frame = c->object().get<engine::Image>()) engine::tweenFade(*frame, 1, 0.2f);
         if (c->Tile_text) engine::tweenFade(*c->Tile_text, 1, 0.2f);
         if (c->Tile_text2) engine::tweenFade(*c->Tile_text2, 1, 0.2f);
+        if (c->Name_text) engine::tweenFade(*c->Name_text, 1, 0.2f);
     }
 }
 
@@ -446,11 +454,7 @@ void DragUI::onEndDrag(const engine::PointerEventData& event) {
         if (kind == Card_Ctrl::Att_Super) finder->start(furtherStrikes(finder, enemy));
         showMarkerChild(marker);
         engine().destroy(marker, kMarkerLinger);
-        if (c) {
-            if (c->Card_Image) refade(*c->Card_Image, 0, 0.3f);
-            if (c->Tile_text) refade(*c->Tile_text, 0, 0.5f);
-            if (c->Tile_text2) refade(*c->Tile_text2, 0, 0.5f);
-        }
+        if (c) cardHidden(*c);
     } else {
         Find_TarGet();
     }

@@ -44,7 +44,11 @@ void Book_View::turn(int by) {
 }
 
 void Book_View::showPage() {
-    if (page) page->text = pages()[static_cast<std::size_t>(current_)];
+    // A page is its heading, a blank line and its words.
+    const std::string& text = pages()[static_cast<std::size_t>(current_)];
+    const std::size_t gap = text.find("\n\n");
+    if (title) title->text = gap == std::string::npos ? std::string{} : text.substr(0, gap);
+    if (page) page->text = gap == std::string::npos ? text : text.substr(gap + 2);
     if (pageNumber) pageNumber->text = std::to_string(current_ + 1) + " / " + std::to_string(pages().size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bookshelf's book: pages of the castle's chronicle, turned with two buttons and put
-// back with a third.
+// back with a third. A page's heading stands on the left leaf and its words on the right,
+// each clear of the spine.
 
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace ladderfall {
 
 class Book_View : public engine::Component {
 public:
-    engine::Ref<engine::Text> page;
+    engine::Ref<engine::Text> title;  ///< the left leaf: the page's heading
+    engine::Ref<engine::Text> page;   ///< the right leaf: what the page tells
     engine::Ref<engine::Text> pageNumber;
     engine::Ref<engine::Button> next, previous, close;
 

@@ -57,6 +57,7 @@ void Take::clearLine() {
 }
 
 void Take::Set_Take(engine::SpriteRef image, const std::string& Names) {
+    afterTalk_.clear();
     auto has = [&Names](const char* key) { return Names.find(key) != std::string::npos; };
     if (has("国王")) {
         showButton(Buy_card, false);
@@ -157,8 +158,21 @@ void Take::Close_This() {
     closeing = true;
     show(Close_button, false);
     engine::killTweens(object(), engine::TweenKind::Scale);
-    engine::tweenScale(object(), 0, kCloseSeconds).onComplete([] { closeing = false; });
+    const engine::Ref<Take> self(this);
+    engine::tweenScale(object(), 0, kCloseSeconds).onComplete([self] {
+        closeing = false;
+        if (self) self->talkEnded();
+    });
     if (View_manger::Instace) View_manger::Instace->Hidden_UI(true);
+}
+
+void Take::afterTalk(std::function<void()> then) { afterTalk_.push_back(std::move(then)); }
+
+void Take::talkEnded() {
+    // Taken out first: what runs may start the next talk.
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(afterTalk_);
+    for (auto& then : waiting) then();
 }
 
 void Take::closeEverything() {

@@ -5,6 +5,7 @@
 // collection and the card packs; the priest to redemption and confession.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     void Show_Take_Y_ir_N(int index);
     /// Shrinks the panel away in 1 s; no king, knight or priest talk opens meanwhile.
     void Close_This();
+    /// Something the speaker brings once the talk is over (the knight's daily reward): it
+    /// comes when the panel has shrunk away, whichever way it was closed. A new talk
+    /// (Set_Take) drops what the last one left waiting.
+    void afterTalk(std::function<void()> then);
+    /// The panel has shrunk away: what the talk left waiting comes now.
+    void talkEnded();
 
 private:
     void show(const engine::Ref<engine::SceneObject>& o, bool shown);
@@ -64,6 +71,8 @@ private:
     void closeEverything();
     void confess();
     void openShop();
+
+    std::vector<std::function<void()>> afterTalk_;
 };
 
 }  // namespace ladderfall

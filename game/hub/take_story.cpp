@@ -24,6 +24,8 @@ constexpr std::array<const char*, 4> kPriest{"孩子，你需要进行救赎吗�
 constexpr std::array<const char*, 4> kMeows{"喵喵喵", "喵~喵~", "喵呜", "喵！喵！"};
 constexpr float kPromptSeconds = 0.5f;
 constexpr float kMeowSeconds = 0.3f;
+constexpr float kMeowHeld = 0.5f;   // the answering meow is read before the kitten's panel comes
+constexpr float kTalkGives = 0.5f;  // the talk shrinks away as the panel grows
 
 void fade(const engine::Ref<engine::Text>& t, float alpha, float seconds) {
     if (t) engine::tweenFade(*t, alpha, seconds);
@@ -55,6 +57,9 @@ void Take_Story::onStart() {
     if (Yes_button) Yes_button->onClick.addListener([this] { yesPressed(); });
     if (No_button) No_button->onClick.addListener([this] { noPressed(); });
 }
+
+// Hidden, the group's sequences end: a panel it was about to bring no longer comes.
+void Take_Story::onDisable() { catPanelComing_ = false; }
 
 void Take_Story::chongzhiMushi() {
     if (Yes) Yes->text = "进行救赎";
@@ -121,12 +126,30 @@ void Take_Story::yesPressed() {
     } else if (has("小喵喵") && Player_main_Ctiy::Xiaomiaomiao) {
         engine().log().write("执行摸摸");
         DoTake(7);
+        if (!catPanelComing_) {
+            catPanelComing_ = true;
+            start(openCatPanelAfterMeow());
+        }
     } else if (Player_main_Ctiy::Now_Take && take) {
         take->Take_Big_Take();
     }
 }
 
+engine::Sequence Take_Story::openCatPanelAfterMeow() {
+    co_await engine::wait(kMeowSeconds + kMeowHeld);
+    catPanelComing_ = false;
+    // The talk goes and the panel comes: its own close gives the hub's controls back.
+    if (Take* panel = object().getInParent<Take>()) {
+        engine::killTweens(panel->object(), engine::TweenKind::Scale);
+        engine::tweenScale(panel->object(), 0, kTalkGives);
+    }
+    if (View_manger::Instace) View_manger::Instace->openCatPanel();
+}
+
 void Take_Story::noPressed() {
+    // A pat answered and then a goodbye: the kitten's panel no longer comes.
+    stopAllSequences();
+    catPanelComing_ = false;
     if (tile_Text) {
         engine::killTweens(tile_Text->object());
         tile_Text->text.clear();
@@ -145,7 +168,12 @@ void Take_Story::noPressed() {
     show(No_button, false);
     if (View_manger::Instace) View_manger::Instace->Hidden_UI(true);
     // The dialogue panel the group stands in (its content may sit between them).
-    if (Take* panel = object().getInParent<Take>()) engine::tweenScale(panel->object(), 0, 0.5f);
+    if (Take* panel = object().getInParent<Take>()) {
+        const engine::Ref<Take> talk(panel);
+        engine::tweenScale(panel->object(), 0, 0.5f).onComplete([talk] {
+            if (talk) talk->talkEnded();
+        });
+    }
 }
 
 }  // namespace ladderfall

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/sequence.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::SceneObject> jinxingJiuShuPanel;  ///< the health upgrade
 
     void onStart() override;
+    void onDisable() override;
 
     /// Writes the prompt of a type (0 the king, 1 the knight, 2 the priest, 7 the kitten).
     void DoTake(int type);
@@ -34,7 +36,11 @@ public:
     void noPressed();
 
 private:
+    /// After the kitten's answering meow, its talk gives way to its panel.
+    engine::Sequence openCatPanelAfterMeow();
+
     bool bound_ = false;
+    bool catPanelComing_ = false;
 };
 
 }  // namespace ladderfall

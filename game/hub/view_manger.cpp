@@ -309,11 +309,18 @@ void View_manger::interactInHub() {
         openTalk();
         Hidden_UI(false);
         if (take) take->Show_Take_Y_ir_N(1);
-        // The castle knight also offers the daily advert reward, once a day.
+        // The castle knight also offers the daily advert reward, once a day: when his talk
+        // is over, so that the offer never stands over what he says.
         const std::string stored = Save::Instance ? Save::Instance->load_Data_ADTime() : "0";
         engine::tweenScale(object(), {0.35f, 0.35f, 0}, 0.4f);
         const bool claimedToday = Save::Instance && Save::Instance->usedToday(stored);
-        if (!claimedToday) grow(Ad_Gameee, {0.37f, 0.37f, 1}, 0.4f);
+        if (!claimedToday) {
+            auto offer = [panel = Ad_Gameee] { grow(panel, {0.37f, 0.37f, 1}, 0.4f); };
+            if (take)
+                take->afterTalk(offer);
+            else
+                offer();
+        }
         return;
     }
     if (Player_main_Ctiy::mushi && !closing) {
@@ -328,10 +335,9 @@ void View_manger::interactInHub() {
         setView(View_Type::Cat);
         engine().log().write("执行了");
         if (take) take->Set_Take(portrait(3), "小喵喵");
-        // The meow is said on the dialogue panel, which opens with the cat's.
+        // The kitten meows first; its panel comes as the answer to the talk (a pat).
         openTalk();
-        Hidden_UI(false);  // the kitten's panel has the keys until it closes
-        grow(XiaomiaomiaoPanel, {0.5f, 0.5f, 1}, 0.5f);
+        Hidden_UI(false);  // the talk, then the kitten's panel, have the keys until they close
         if (take) take->Show_Take_Y_ir_N(3);
     }
     if (ranking::ChouJiang) {
@@ -372,6 +378,8 @@ void View_manger::interactInHub() {
     if (ranking::Change_Player_UI) Open_Change_Player_UI();
     if (Game_Manger::game_Manger) Game_Manger::game_Manger->Player_Att();
 }
+
+void View_manger::openCatPanel() { grow(XiaomiaomiaoPanel, {0.5f, 0.5f, 1}, 0.5f); }
 
 // ---------------------------------------------------------------- icons
 

@@ -156,6 +156,8 @@ public:
     /// The hub's interact button: opens what the raised zone flag names, in a fixed order;
     /// with no flag up the hero swings.
     void interactInHub();
+    /// Grows the kitten's panel open (the answer to a pat in its talk).
+    void openCatPanel();
 
     /// The aim of the aim stick this frame, in degrees, with the vertical sectors pushed out.
     float aimAngle() const;

@@ -306,8 +306,10 @@ void Player::doTank(bool on) {
     TakC = {};
     auto* body = object().get<engine::BoxCollider>();
     engine::killTweens(object(), engine::TweenKind::Scale);
+    // He grows and shrinks facing the way he faces: his horizontal scale carries it.
+    const float facing = transform().localScale().x < 0 ? -1.0f : 1.0f;
     if (on) {
-        engine::tweenScale(object(), engine::Vec3{3, 3, 3}, 1);
+        engine::tweenScale(object(), engine::Vec3{3 * facing, 3, 3}, 1);
         CanInjurd = false;
         if (body) body->isTrigger = true;  // the giant passes through enemies
         tank_Time += kModeSeconds;
@@ -315,7 +317,7 @@ void Player::doTank(bool on) {
         showNumber(TankeTime, tank_Time);
         TakC = start(countdown(Mode::Tank));
     } else {
-        engine::tweenScale(object(), engine::Vec3{1, 1, 1}, 0.5f);
+        engine::tweenScale(object(), engine::Vec3{facing, 1, 1}, 0.5f);
         CanInjurd = true;
         if (body) body->isTrigger = false;
         show(Tanke_image, false);

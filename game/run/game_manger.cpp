@@ -309,6 +309,9 @@ void Game_Manger::Change_Player_Dir(int dir) {
     if (!Player) return;
     const ladderfall::Player* p = hero();
     const float s = static_cast<float>(dir);
+    // A turn while he grows or shrinks into the giant takes effect at once: the growth
+    // would otherwise keep him facing the way he faced when it began.
+    if ((Player->transform().localScale().x < 0) != (s < 0)) engine::killTweens(*Player, engine::TweenKind::Scale);
     if (p && p->Is_Tank)
         Player->transform().setLocalScale({3 * s, 3, 1});
     else

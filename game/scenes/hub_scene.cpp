@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/enemies/baoxiang.h"
@@ -41,6 +42,7 @@
 #include "game/hub/take_story.h"
 #include "game/hub/total_panel.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/player/player.h"
 #include "game/run/game_manger.h"
@@ -214,7 +216,7 @@ void buildCastle(Engine& e) {
     };
     for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 17.5f}}) {
         SceneObject& canvas = worldCanvas(e, std::string("sign_") + sign.text, nullptr);
-        canvas.transform().setLocalPosition({sign.x, 4.85f, 0});
+        canvas.transform().setLocalPosition({sign.x, 4.1f, 0});
         Text& t = uiText(e, "sign", canvas, {0, 0}, {800, 80}, sign.text, 48);
         t.color = Color{0.95f, 0.85f, 0.55f, 1};
     }
@@ -388,21 +390,22 @@ Joystick& stick(Engine& e, const std::string& name, SceneObject& parent, Vec2 at
     }
     Image& knob = uiImage(e, name + "_knob", *knobParent, {0, 0}, size * 0.5f, "ui/joystick/knob");
     s.handle = &knob.rectTransform();
+    if (floating) floatingStickRest(e, s, size);
     return s;
 }
 
 Button& labelledButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size,
                        const std::string& label, int fontSize = 44) {
     Button& b = uiButton(e, name, parent, at, size, "ui/button/plain");
-    uiText(e, name + "_text", b.object(), {0, 0}, size, label, fontSize);
+    inkText(e, name + "_text", b.object(), {0, 0}, size, label, fontSize);
     return b;
 }
 
 SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingEntry& entry) {
     SceneObject* content = nullptr;
     SceneObject& root = scaledPanel(e, entry.name, canvas, {0, 40}, {820, 460}, entry.openScale, content);
-    uiText(e, "title", *content, {0, 150}, {760, 90}, entry.what, 60);
-    Text& note = uiText(e, "note", *content, {0, 20}, {760, 120}, "", 40);
+    inkText(e, "title", *content, {0, 150}, {760, 90}, entry.what, 60);
+    Text& note = inkText(e, "note", *content, {0, 20}, {760, 120}, "", 40);
     Button& close = labelledButton(e, "close", *content, {0, -150}, {300, 110}, "知道了");
     auto& coming = root.add<ComingPanel>();
     coming.what = entry.what;
@@ -414,14 +417,19 @@ SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingEntry& entr
 }
 
 Take_Story& choiceGroup(Engine& e, SceneObject& parent, const std::string& name, const std::string& yes,
-                        const std::string& no) {
+                        const std::string& no, bool yesKey) {
     SceneObject& group = uiObject(e, name, parent, {260, -20}, {700, 300});
     auto& story = group.add<Take_Story>();
-    story.tile_Text = &uiText(e, "tile_Text", group, {0, 80}, {700, 70}, "", 40);
+    story.tile_Text = &inkText(e, "tile_Text", group, {0, 80}, {700, 70}, "", 40);
     Button& yesButton = labelledButton(e, "Yes_button", group, {-160, -60}, {260, 100}, yes, 38);
     Button& noButton = labelledButton(e, "No_button", group, {160, -60}, {260, 100}, no, 38);
     story.Yes_button = &yesButton;
     story.No_button = &noButton;
+    // On the desktop Backspace answers no, while the choice is up to be touched. Enter answers
+    // yes only where yes opens no panel at once: a panel opened by the key would see the same
+    // press and answer its own Enter (the knight's collection, the priest's health upgrade).
+    if (yesKey) addKeyShortcut(yesButton, {Key::Enter});
+    addKeyShortcut(noButton, {Key::Backspace});
     story.Yes = yesButton.object().child(0)->get<Text>();
     story.No = noButton.object().child(0)->get<Text>();
     for (Text* t : {story.Yes.get(), story.No.get()}) t->color.a = 0;
@@ -525,11 +533,12 @@ void buildInterface(Engine& e, const Hero& hero) {
     Image& portraitFrame = uiImage(e, "portrait_frame", *talk, {-700, 20}, {240, 240}, "ui/panel");
     portraitFrame.color = Color{0.7f, 0.7f, 0.8f, 1};
     take.image_ = &uiImage(e, "image_", *talk, {-700, 20}, {200, 200}, "hub/king/idle/0");
-    take.Name = &uiText(e, "Name", *talk, {-700, -140}, {300, 60}, "", 40);
-    take.Mess = &uiText(e, "Mess", *talk, {40, 40}, {1120, 200}, "", 44, TextAlignment::MiddleLeft);
-    std::array<Take_Story*, 4> groups{
-        &choiceGroup(e, *talk, "国王故事", "好的", "不用了"), &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了"),
-        &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了"), &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开")};
+    take.Name = &inkText(e, "Name", *talk, {-700, -126}, {300, 50}, "", 38);  // under the portrait, clear of the frame
+    take.Mess = &inkText(e, "Mess", *talk, {40, 40}, {1120, 200}, "", 44, TextAlignment::MiddleLeft);
+    std::array<Take_Story*, 4> groups{&choiceGroup(e, *talk, "国王故事", "好的", "不用了", true),
+                                      &choiceGroup(e, *talk, "骑士卡组", "查看卡组", "不用了", false),
+                                      &choiceGroup(e, *talk, "牧师神父卡组", "进行救赎", "不用了", false),
+                                      &choiceGroup(e, *talk, "小喵喵", "摸摸", "离开", true)};
     for (std::size_t i = 0; i < groups.size(); ++i) take.shoeTake_s[i] = &groups[i]->object();
     groups[2]->jinxingJiuShuPanel = &redemption;
     Button& close = labelledButton(e, "Close_button", *talk, {740, -120}, {180, 90}, "关闭", 38);
@@ -553,10 +562,10 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& totalPanel = scaledPanel(e, "Total", canvas, {0, 180}, {900, 480}, {1.38f, 1.36f, 1}, records);
     auto& total = totalPanel.add<TotalPanel>();
     // The lines keep inside the parchment, whose frame is some 75 points wide.
-    total.zero = &uiText(e, "zero", *records, {0, 130}, {700, 70}, "", 46);
-    total.one = &uiText(e, "one", *records, {0, 60}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
-    total.two = &uiText(e, "two", *records, {0, -5}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
-    total.three = &uiText(e, "three", *records, {0, -70}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    total.zero = &inkText(e, "zero", *records, {0, 130}, {700, 70}, "", 46);
+    total.one = &inkText(e, "one", *records, {0, 60}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    total.two = &inkText(e, "two", *records, {0, -5}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
+    total.three = &inkText(e, "three", *records, {0, -70}, {700, 60}, "", 40, TextAlignment::MiddleLeft);
     // At the foot, clear of the naming banner along the top of the hall.
     total.shouxia = &labelledButton(e, "shouxia", *records, {0, -160}, {170, 64}, "关闭", 32);
     take.Total_Panel = &totalPanel;
@@ -565,18 +574,20 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject* notice = nullptr;
     SceneObject& gg = scaledPanel(e, "GG", canvas, {0, 40}, {900, 720}, {6.97f, 9.18f, 1}, notice);
     auto& board = gg.add<GongGao>();
-    board.title = &uiText(e, "title", *notice, {0, 290}, {800, 90}, "", 64);
-    board.content = &uiText(e, "content", *notice, {0, 20}, {800, 400}, "", 44);
+    board.title = &inkText(e, "title", *notice, {0, 290}, {800, 90}, "", 64);
+    board.content = &inkText(e, "content", *notice, {0, 20}, {800, 400}, "", 44);
     Button& ok = labelledButton(e, "close", *notice, {0, -280}, {300, 110}, "关闭");
-    board.buttonText = &uiText(e, "buttonText", *notice, {0, -200}, {600, 60}, "", 32);
+    board.buttonText = &inkText(e, "buttonText", *notice, {0, -200}, {600, 60}, "", 32);
     board.closeButton = &ok;
     gg.setActive(false);
 
     // The bookshelf's book.
     Image& bookBack = uiImage(e, "Book", canvas, {0, 40}, {1100, 760}, "hub/book", true);
     auto& book = bookBack.object().add<Book_View>();
-    book.page = &uiText(e, "page", bookBack.object(), {0, 40}, {900, 560}, "", 44);
-    book.pageNumber = &uiText(e, "pageNumber", bookBack.object(), {0, -300}, {300, 60}, "", 32);
+    // One leaf each side of the spine, the words wrapping inside their leaf.
+    book.title = &inkText(e, "title", bookBack.object(), {-275, 60}, {380, 300}, "", 56);
+    book.page = &inkText(e, "page", bookBack.object(), {275, 60}, {380, 460}, "", 40);
+    book.pageNumber = &inkText(e, "pageNumber", bookBack.object(), {275, -215}, {200, 50}, "", 32);
     book.previous = &labelledButton(e, "previous", bookBack.object(), {-380, -300}, {200, 90}, "上一页", 36);
     book.next = &labelledButton(e, "next", bookBack.object(), {380, -300}, {200, 90}, "下一页", 36);
     book.close = &labelledButton(e, "close", bookBack.object(), {470, 330}, {120, 80}, "合上", 32);
@@ -603,7 +614,7 @@ void buildInterface(Engine& e, const Hero& hero) {
     start.images.emplace_back(&picture);
     start.Player_Image = &picture;
     start.sprites = {artSprite("knight/idle/0"), artSprite("archer/idle/0")};
-    start.Tests.emplace_back(&uiText(e, "title", startBack.object(), {0, 300}, {800, 90}, "准备出发", 64));
+    start.Tests.emplace_back(&inkText(e, "title", startBack.object(), {0, 300}, {800, 90}, "准备出发", 64));
     struct StartButton {
         const char* name;
         const char* label;
@@ -701,8 +712,17 @@ void buildHubScene(Engine& e) {
     buildCastle(e);
     buildPlaces(e);
     buildTrophyStatues(e, kPlaces[1].at.x, kPlaces[1].at.y);  // beside the cabinet
-    buildCharacters(e);
+    const Talkers talkers = buildCharacters(e);
     Hero hero = buildHero(e);
+    // The hero walks round the people of the hall, not through them (each stands about a
+    // unit tall, his scale times); a following kitten keeps at his heel and so stands in
+    // nobody's way.
+    auto body = [](const Ref<SceneObject>& who, float scale) {
+        return Hub_Bounds::Blocker{who, {0.35f * scale, 0.45f * scale}, {0, 0}, nullptr};
+    };
+    hero.object->get<Hub_Bounds>()->blockers = {
+        body(talkers.king, kKing.scale), body(talkers.knight, kCastleKnight.scale), body(talkers.priest, kPriest.scale),
+        Hub_Bounds::Blocker{talkers.kitten, {0.3f, 0.25f}, {0, -0.05f}, [] { return !XiaoCat::gensui; }}};
     auto& follow = camera.add<Camera_Follow>();
     follow.target = hero.object;
     follow.min = kCameraMin;

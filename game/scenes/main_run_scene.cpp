@@ -363,6 +363,7 @@ Joystick& uiJoystick(Engine& e, const std::string& name, SceneObject& parent, Ve
         stick.base = &ring.rectTransform();
         Image& knob = uiImage(e, name + "_knob", ring.object(), {0, 0}, size * 0.5f, "ui/joystick/knob");
         stick.handle = &knob.rectTransform();
+        floatingStickRest(e, stick, size);
     } else {
         Image& knob = uiImage(e, name + "_knob", area, {0, 0}, size * 0.5f, "ui/joystick/knob");
         stick.handle = &knob.rectTransform();

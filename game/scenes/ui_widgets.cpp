@@ -6,8 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hub/joy_rest.h"
 #include "game/hub/sound_effects.h"
 #include "game/scenes/scene_art.h"
 
@@ -28,6 +30,10 @@ Image& uiImage(Engine& e, const std::string& name, SceneObject& parent, Vec2 at,
     auto& image = o.add<Image>();
     image.sprite = artSprite(sprite);
     image.raycastTarget = catchesPointer;
+    // A panel keeps a slim frame however big it is drawn, so what it holds lies on its
+    // parchment; a cover over the whole screen keeps its art's own proportions.
+    const bool cover = size.x >= Canvas::kReferenceWidth && size.y >= Canvas::kReferenceHeight;
+    if (!cover) image.maxSlicePixel = kPanelFramePixel;
     return image;
 }
 
@@ -84,6 +90,17 @@ Button& uiLabelButton(Engine& e, const std::string& name, SceneObject& parent, V
     Text& text = uiText(e, name + "_text", button.object(), {0, 0}, size, label, fontSize);
     text.color = kPanelInk;
     return button;
+}
+
+void floatingStickRest(Engine& e, Joystick& stick, Vec2 size) {
+    constexpr float kFaint = 0.45f;
+    SceneObject& area = stick.object();
+    SceneObject& rest = uiObject(e, area.name() + "_rest", area, {0, 0}, size);
+    uiImage(e, "ring", rest, {0, 0}, size, "ui/joystick/base").color.a = kFaint;
+    uiImage(e, "knob", rest, {0, 0}, size * 0.5f, "ui/joystick/knob").color.a = kFaint;
+    auto& waits = area.add<Joy_Rest>();
+    waits.stick = &stick;
+    waits.ghost = &rest;
 }
 
 Text& inkText(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const std::string& text,

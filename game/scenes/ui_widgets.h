@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Engine;
 class Image;
+class Joystick;
 class SceneObject;
 }  // namespace engine
 
@@ -18,10 +19,14 @@ namespace ladderfall {
 
 /// Words on a panel's sand or a button's gold are written in dark wood.
 inline constexpr engine::Color kPanelInk{0.31f, 0.18f, 0.17f, 1};
+/// The most interface points an art pixel of a framed picture's border takes: a frame some
+/// thirty points wide on every panel, big or small.
+inline constexpr float kPanelFramePixel = 8;
 
 engine::SceneObject& uiObject(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size);
 /// An image that lets the pointer through unless it catches it (a button, a panel's back).
+/// Unless it covers the whole screen, a framed picture keeps a slim frame (kPanelFramePixel).
 engine::Image& uiImage(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                        engine::Vec2 size, const std::string& sprite, bool catchesPointer = false);
 engine::Text& uiText(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
@@ -50,6 +55,9 @@ engine::Text& inkText(engine::Engine& e, const std::string& name, engine::SceneO
 /// the panel's back.
 engine::SceneObject& scaledPanel(engine::Engine& e, const std::string& name, engine::SceneObject& parent,
                                  engine::Vec2 at, engine::Vec2 size, engine::Vec3 open, engine::SceneObject*& content);
+/// The faint ring and knob at a floating stick's resting place, shown while no finger holds
+/// the stick (its own ring shows only under a finger): made on the stick's area, centred.
+void floatingStickRest(engine::Engine& e, engine::Joystick& stick, engine::Vec2 size);
 /// A button whose face carries a word instead of an icon.
 engine::Button& uiLabelButton(engine::Engine& e, const std::string& name, engine::SceneObject& parent, engine::Vec2 at,
                               engine::Vec2 size, const std::string& label, int fontSize = 44);

@@ -50,3 +50,30 @@ TEST(InterfaceFill, EveryFillDrawsWhatTheImageCallsFilled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nine-sliced picture's borders keep square pixels at the scale that fits the art, up
+// to the image's limit: a big panel's frame is then as slim as a mid-sized one's, so its
+// titles and lines lie on the parchment and not on the frame.
+TEST(InterfaceSlice, BordersFitTheArtUpToTheImagesLimit) {
+    struct Case {
+        const char* what;
+        engine::Vec2 size;
+        float artWidth, artHeight, limit;
+        float pixel;
+    };
+    const Case cases[] = {
+        {"a small button, fitted below the limit", {96, 36}, 32, 12, 8, 3},
+        {"a narrow bar, by its height", {300, 16}, 32, 8, 8, 2},
+        {"a panel just at the limit", {192, 192}, 24, 24, 8, 8},
+        {"a big panel, held at the limit", {900, 720}, 24, 24, 8, 8},
+        {"a big cover with no limit, fitted", {900, 720}, 24, 24, 0, 30},
+        {"art with no size", {100, 100}, 0, 24, 8, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(engine::sdl::InterfaceRenderer::slicePixel(c.size, c.artWidth, c.artHeight, c.limit), c.pixel)
+            << c.what;
+}
+
+}  // namespace

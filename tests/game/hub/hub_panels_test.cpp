@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hub/book_view.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/gong_gao.h"
 #include "game/hub/start_panel.h"
 #include "tests/game/hub/hub_scene.h"
+#include "tests/game/hub/hub_taps.h"
 
 namespace ladderfall {
 namespace {
@@ -58,6 +64,18 @@ TEST(Book_View, TheBookshelfOpensTheBookWhosePagesTurnWithinItsCovers) {
     Book_View& book = *hub.object("Book").get<Book_View>();
     hub.h.frames(2);
     EXPECT_EQ(book.pageNumber->text, "1 / 6");
+    EXPECT_EQ(book.title->text, "城堡编年史");
+    EXPECT_EQ(book.page->text, "这座城堡没有人知道是谁建造的。\n它的楼层一直向上，看不到尽头。");
+    // Every word stands on a leaf: none of the texts reaches across the spine down the middle.
+    const float spine = engine::RectTransform::of(hub.object("Book")).canvasPosition().x;
+    for (const engine::Text* t : {book.title.get(), book.page.get(), book.pageNumber.get()}) {
+        float left = 1e9f, right = -1e9f;
+        for (const engine::Vec2 c : engine::RectTransform::of(t->object()).canvasCorners()) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+        }
+        EXPECT_TRUE(right < spine - 40 || left > spine + 40) << t->object().name();
+    }
     book.previous->press();
     EXPECT_EQ(book.current(), 0);
     for (int i = 0; i < 8; ++i) book.next->press();
@@ -93,6 +111,40 @@ TEST(ComingPanel, TheStartPanelsTutorialButtonTellsWhenTheTutorialIsPlayed) {
     ASSERT_TRUE(hub.shown("Teaching_Obj"));
     EXPECT_EQ(hub.object("Teaching_Obj").get<ComingPanel>()->note->text, "新手教程在新存档起名后开始");
     EXPECT_EQ(hub.e.sceneIndex(), 0);
+}
+
+}  // namespace
+}  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+// Switched to the floating stick, the hub still shows where the stick is: its ring stands
+// faint at its resting place, comes to the finger while held, and waits there again after.
+TEST(FloatingStick, TheFloatingStickShowsWhereItWaitsWhileNoFingerHoldsIt) {
+    hub_test::Hub hub;
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub_test::tapWidget(hub.h, &hub.object("手柄切换_Joy_button"), "the stick switch"));
+    hub.h.frames(2);
+    ASSERT_FALSE(Game_Manger::FixJoy);
+    EXPECT_FALSE(hub.shown("Fix_Joy"));
+    EXPECT_TRUE(hub.shown("Joy_rest"));
+    EXPECT_FALSE(hub.shown("Joy_base"));
+
+    const engine::Vec2 at = engine::Canvas::canvasToScreen(
+        hub.e, engine::RectTransform::of(hub.object("Joy_rest")).canvasPosition() + engine::Vec2{60, 0});
+    const engine::Vec3 start = hub.hero().transform().position();
+    hub.e.input().pointerDown(4, at);
+    hub.h.frames(1);
+    hub.e.input().pointerMove(4, at + engine::Vec2{80, 0});
+    hub.h.frames(20);
+    EXPECT_TRUE(hub.shown("Joy_base"));
+    EXPECT_FALSE(hub.shown("Joy_rest"));
+    EXPECT_GT(hub.hero().transform().position().x, start.x + 0.3f);  // it steers
+    hub.e.input().pointerUp(4, at + engine::Vec2{80, 0});
+    hub.h.frames(2);
+    EXPECT_FALSE(hub.shown("Joy_base"));
+    EXPECT_TRUE(hub.shown("Joy_rest"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/hub/ranking.h"
 #include "game/hub/start_panel.h"
+#include "game/meta/xiao_cat.h"
 #include "game/run/scane_mess.h"
 #include "tests/game/hub/hub_scene.h"
 
@@ -197,12 +200,18 @@ TEST(HubInteract, WithNoFlagUpTheHeroSwings) {
     EXPECT_FALSE(hub.talking());
 }
 
-TEST(HubInteract, TheKnightsTalkOffersTheDailyRewardOnANewDay) {
+TEST(HubInteract, TheKnightsTalkOffersTheDailyRewardOnANewDayOnceTheTalkIsOver) {
     Hub hub;
     Player_main_Ctiy::CBqs = true;
     hub.interact();
     EXPECT_TRUE(hub.shown("Day"));
     EXPECT_TRUE(hub.h.logged("读取的时间：0"));
+    hub.h.seconds(0.6);
+    EXPECT_NEAR(hub.object("Day").transform().localScale().x, 0, 1e-3f);
+    hub.h.press(engine::Key::Backspace);  // "不用了"
+    hub.h.seconds(1.0);
+    EXPECT_FALSE(hub.talking());
+    EXPECT_NEAR(hub.object("Day").transform().localScale().x, 0.37f, 1e-3f);
 }
 
 }  // namespace
@@ -230,6 +239,50 @@ TEST(HubHero, TheCameraFollowsTheHeroAlongTheHall) {
     hub.hero().transform().setPosition({12, -1, 0});
     hub.h.seconds(2);
     EXPECT_NEAR(hub.object("Main Camera").transform().position().x, 12, 0.05f);
+}
+
+}  // namespace
+}  // namespace ladderfall
+
+namespace ladderfall {
+namespace {
+
+// The people of the hall stand in the hero's way as the walls do: walking straight at one
+// he never passes through the middle of him, however long he pushes, and still gets by.
+TEST(HubHero, TheHeroWalksRoundTheHallsPeopleNotThroughThem) {
+    for (const char* who : {"城堡骑士", "牧师神父", "小喵喵"}) {
+        hub_test::Hub hub;
+        engine::SceneObject& person = hub.object(who);
+        const engine::Vec3 at = person.transform().position();
+        hub.hero().transform().setPosition({at.x - 1.6f, at.y, 0});
+        hub.h.frames(2);
+        hub.h.keyDown(engine::Key::D);
+        float nearest = 100;
+        for (int frame = 0; frame < 120; ++frame) {
+            hub.h.frames(1);
+            const engine::Vec3 p = hub.hero().transform().position();
+            const engine::Vec3 q = person.transform().position();
+            nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
+        }
+        hub.h.keyUp(engine::Key::D);
+        EXPECT_GT(nearest, 0.6f) << who;  // side by side, never one in the other
+        EXPECT_GT(hub.hero().transform().position().x, at.x) << who << ": he is held for good";
+    }
+}
+
+TEST(HubHero, AKittenFollowingAtHisHeelDoesNotHoldHimUp) {
+    hub_test::Hub hub;
+    XiaoCat::gensui = true;
+    const engine::Vec3 start = hub.hero().transform().position();
+    hub.h.seconds(2);  // the kitten comes to his side
+    hub.h.keyDown(engine::Key::D);
+    hub.h.seconds(0.5);
+    hub.h.keyDown(engine::Key::A);
+    hub.h.keyUp(engine::Key::D);
+    hub.h.seconds(1.0);
+    hub.h.keyUp(engine::Key::A);
+    XiaoCat::gensui = false;
+    EXPECT_LT(hub.hero().transform().position().x, start.x - 1.5f);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/tween/tween_kinds.h"
 #include "engine/ui/text.h"
 #include "game/hub/player_main_ctiy.h"
+#include "game/hub/take.h"
+#include "game/hub/take_story.h"
 #include "game/meta/ad_get_gold.h"
 #include "game/meta/kami.h"
 #include "game/meta/rank_reward.h"
@@ -22,10 +24,14 @@ struct Knight : GoldHub {
     using GoldHub::GoldHub;
     Rank_Reward& offer() { return *hub.object("Day").get<Rank_Reward>(); }
     float offerScale() { return hub.shown("Day") ? offer().transform().localScale().x : 0; }
+    Take_Story& choice() { return *Take::Instance->shoeTake_s[1]->get<Take_Story>(); }
+    /// Talks to the knight and says no to his help; his offer comes once the talk is over.
     void talk() {
         Player_main_Ctiy::CBqs = true;
         hub.interact();
-        hub.h.seconds(0.5);
+        hub.h.seconds(0.6);
+        tap(choice().No_button->object());
+        hub.h.seconds(1.0);
     }
     void watchOn(engine::SceneObject& button) {
         ads->ready.insert(mainPlacementId(nullptr));
@@ -35,6 +41,46 @@ struct Knight : GoldHub {
         watchAdvert();
     }
 };
+
+TEST(Rank_Reward, TheKnightsOfferComesAfterHisTalkWhicheverWayItEnds) {
+    struct Case {
+        const char* how;
+        bool byCloseEverything;
+    };
+    for (const Case c : {Case{"his no", false}, Case{"the close-everything button", true}}) {
+        Knight k(0);
+        Player_main_Ctiy::CBqs = true;
+        k.hub.interact();
+        k.hub.h.seconds(1.0);
+        EXPECT_TRUE(k.hub.talking()) << c.how;
+        EXPECT_NEAR(k.offerScale(), 0, 1e-3f) << c.how << ": the offer stands over his talk";
+        k.tap(c.byCloseEverything ? Take::Instance->ALL_Close->object() : k.choice().No_button->object());
+        k.hub.h.seconds(0.3);
+        EXPECT_NEAR(k.offerScale(), 0, 1e-3f) << c.how << ": the talk is still shrinking";
+        k.hub.h.seconds(1.3);
+        EXPECT_FALSE(k.hub.talking()) << c.how;
+        EXPECT_NEAR(k.offerScale(), 0.37f, 1e-3f) << c.how;
+        EXPECT_TRUE(k.touchable(k.offer().GetRea->object())) << c.how;
+    }
+}
+
+TEST(Rank_Reward, ATalkWithSomeoneElseDropsTheKnightsWaitingOffer) {
+    Knight k(0);
+    Player_main_Ctiy::CBqs = true;
+    k.hub.interact();
+    k.hub.h.seconds(0.6);
+    k.tap(k.choice().No_button->object());  // the talk shrinks away, cut short by the kitten's
+    k.hub.h.seconds(0.2);
+    Player_main_Ctiy::CBqs = false;
+    Player_main_Ctiy::Xiaomiaomiao = true;  // the kitten's talk has no closing wait
+    k.hub.interact();
+    k.hub.h.seconds(0.6);
+    EXPECT_TRUE(k.hub.talking());
+    k.tap(Take::Instance->shoeTake_s[3]->get<Take_Story>()->No_button->object());
+    k.hub.h.seconds(1.5);
+    EXPECT_FALSE(k.hub.talking());
+    EXPECT_NEAR(k.offerScale(), 0, 1e-3f);  // the kitten's talk brings no daily reward
+}
 
 TEST(Rank_Reward, TheKnightsOfferPays150OnceADayAndThenTheGoldPanelsAdvertPays50) {
     Knight k(40);

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/enemies/enemy.h"
+#include "game/hub/take_story.h"
 #include "game/meta/maoliang.h"
 #include "game/meta/xiao_cat.h"
 #include "game/meta/xiaomiaomiao_panel.h"
@@ -66,11 +67,13 @@ struct CatHub {
 
     XiaomiaomiaoPanel& panel() { return *XiaomiaomiaoPanel::instance; }
     Save& save() { return *Save::Instance; }
-    /// Walks to the kitten and talks to it; its panel grows open.
+    /// Walks to the kitten, talks to it and pats it; its panel grows open as the talk goes.
     void openPanel() {
         hub->walkTo("小喵喵");
         hub->interact();
         hub->h.seconds(0.6);
+        tap(Take::Instance->shoeTake_s[3]->get<Take_Story>()->Yes_button, "摸摸");
+        hub->h.seconds(1.4);
     }
     bool tap(const engine::Ref<engine::Button>& button, const std::string& what) {
         return tapWidget(hub->h, button ? &button->object() : nullptr, what);
@@ -89,10 +92,21 @@ std::vector<std::string> heartRow(int full, bool half) {
     return row;
 }
 
-TEST(XiaomiaomiaoPanel, TalkingToTheKittenOpensItsPanelWithItsFoodAndHearts) {
+TEST(XiaomiaomiaoPanel, TheKittensTalkComesFirstAndAPatOpensItsPanelWithItsFoodAndHearts) {
     CatHub cat(3, 5);
-    cat.openPanel();
+    cat.hub->walkTo("小喵喵");
+    cat.hub->interact();
+    cat.hub->h.seconds(0.6);
     EXPECT_TRUE(cat.hub->talking());
+    EXPECT_NEAR(cat.panel().transform().localScale().x, 0, 1e-3f);  // not over the meow
+    Take_Story& choice = *Take::Instance->shoeTake_s[3]->get<Take_Story>();
+    cat.hub->h.press(engine::Key::Enter);  // "摸摸"
+    cat.hub->h.seconds(0.4);
+    EXPECT_TRUE(cat.hub->h.logged("执行摸摸"));
+    EXPECT_FALSE(choice.tile_Text->text.empty());
+    EXPECT_NEAR(cat.panel().transform().localScale().x, 0, 1e-3f);  // the answering meow is read first
+    cat.hub->h.seconds(1.0);
+    EXPECT_FALSE(cat.hub->talking());  // the talk gives way to the panel
     EXPECT_NEAR(cat.panel().transform().localScale().x, 0.5f, 1e-3f);
     EXPECT_EQ(cat.panel().foodNumText->text, "3");
     EXPECT_EQ(cat.hearts(), heartRow(2, true));  // five halves: two hearts and a half

@@ -322,6 +322,27 @@ TEST_F(PlayerTest, GiantIsHugeUnhurtableAndCrushesEnemiesHeWalksInto) {
     EXPECT_TRUE(player.CanInjurd);
 }
 
+// The giant faces the way the hero faced, and a turn while he grows or shrinks holds.
+TEST_F(PlayerTest, TheGiantKeepsTheHerosFacingAndTurnsWhileHeGrows) {
+    manager.Change_Player_Dir(-1);
+    player.Is_Tank = true;
+    player.doTank(true);
+    h.seconds(1.1);
+    EXPECT_EQ(hero.transform().localScale(), (engine::Vec3{-3, 3, 3}));
+
+    player.doTank(false);
+    h.seconds(0.6);
+    EXPECT_EQ(hero.transform().localScale(), (engine::Vec3{-1, 1, 1}));
+
+    player.Is_Tank = true;
+    player.doTank(true);
+    h.seconds(0.3);
+    manager.Change_Player_Dir(1);  // half grown, he turns right
+    h.seconds(1.0);
+    EXPECT_GT(hero.transform().localScale().x, 0);
+    EXPECT_FLOAT_EQ(hero.transform().localScale().y, 3);
+}
+
 TEST_F(PlayerTest, InvincibilityIgnoresHitsUntilItEnds) {
     player.doNoJury_Time_Low(true);
     player.Injurd(1);

@@ -28,6 +28,7 @@
 #include "game/player/player.h"
 #include "game/player/pool_manger.h"
 #include "game/run/ctrl_creat.h"
+#include "game/run/game_manger.h"
 #include "game/run/total.h"
 #include "game/scenes/direct_run_start.h"
 #include "game/scenes/enemy_templates.h"
@@ -346,4 +347,48 @@ TEST_F(Blows, AnImpsDamageNumberRisesAtTheSizeOfTheCanvasItStandsOn) {
     EXPECT_EQ(number.transform().lossyScale(), canvas.transform().lossyScale());
     EXPECT_NEAR(number.transform().position().x, imp.transform().position().x, 0.05f);
     expectNoErrors();
+}
+
+// The swing strikes the way the hero faces, and he faces the way he last stepped, however
+// short the step and whether he then lets go of the stick.
+TEST_F(Blows, TheSwingStrikesTheSideTheHeroLastTurnedTo) {
+    struct Case {
+        const char* what;
+        engine::Key step;  // a short step before letting go
+        bool byStick;      // the step is a flick of the on-screen stick instead
+        bool left;         // the side the struck enemy stands on
+    };
+    for (const Case c :
+         {Case{"a step left", engine::Key::A, false, true}, Case{"a step right", engine::Key::D, false, false},
+          Case{"a flick of the stick left", engine::Key::A, true, true},
+          Case{"a flick of the stick right", engine::Key::D, true, false}}) {
+        SCOPED_TRACE(c.what);
+        load(1);
+        settle();
+        engine::Engine& e = h->engine();
+        Player::Instace->Heath = 1000;
+        const engine::Vec3 at = Player::Instace->transform().position();
+        for (EnemyLife* old : e.findObjectsOfType<EnemyLife>()) old->object().setActive(false);
+        EnemyLife& leftOne = place(kSleeperTemplate, {at.x - 0.9f, at.y, 0});
+        EnemyLife& rightOne = place(kSleeperTemplate, {at.x + 0.9f, at.y, 0});
+        leftOne.Heath = rightOne.Heath = 50;
+        h->frames(2);
+        if (c.byStick) {
+            engine::SceneObject& stick = *e.find(Game_Manger::FixJoy ? "Fix_Joy" : "Joy");
+            const engine::Vec2 middle =
+                engine::Canvas::canvasToScreen(e, engine::RectTransform::of(stick).canvasPosition());
+            const float reach = c.left ? -40.0f : 40.0f;
+            h->drag(middle, middle + engine::Vec2{reach, 8}, 3);  // up a little too, and let go
+        } else {
+            h->press(c.step, 3);
+        }
+        h->frames(2);
+        EXPECT_EQ(Player::Instace->transform().localScale().x, c.left ? -1 : 1);
+        engine::SceneObject& button = *e.find("Att");
+        h->tap(engine::Canvas::canvasToScreen(e, engine::RectTransform::of(button).canvasPosition()));
+        h->seconds(0.4);
+        EXPECT_EQ(leftOne.Heath < 50, c.left);
+        EXPECT_EQ(rightOne.Heath < 50, !c.left);
+        expectNoErrors();
+    }
 }

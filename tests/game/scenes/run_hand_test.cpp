@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/cards/card.h"
 #include "game/cards/card_manger.h"
 #include "game/cards/drag_ui.h"
 #include "game/enemies/enemy.h"
@@ -249,6 +250,47 @@ TEST_F(RunHand, AnAttackCardDroppedStraightOntoTheEnemyStrikesIt) {
         EXPECT_FALSE(hand().No_find->activeSelf());
         expectNoErrors();
     }
+}
+
+TEST_F(RunHand, ACardHeldOverItsTargetGoesWholeSoTheMarkerShowsAndComesBackWholeOffIt) {
+    start({Card_Ctrl::Att_Card, Card_Ctrl::Att_Card, Card_Ctrl::Protect});
+    rollOut();
+    engine::SceneObject& card = *hand().Cards.at(0);
+    Card& face = *card.get<Card>();
+    engine::Image& frame = *card.get<engine::Image>();
+    const Vec2 from = onScreen(card) + Vec2{0, 20};
+    const Vec2 over = onScreen(enemy().transform().position());
+    const Vec2 floor = onScreen(engine::Vec3{-4, -2, 0});
+    e().input().pointerDown(3, from);
+    h->frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        e().input().pointerMove(3, from + (over - from) * (static_cast<float>(i) / 4));
+        h->frames(1);
+    }
+    h->seconds(0.8);
+    // No empty frame over the enemy: the picture, its frame and its words are all gone.
+    EXPECT_NEAR(face.Card_Image->color.a, 0, 0.02f);
+    EXPECT_NEAR(frame.color.a, 0, 0.02f);
+    EXPECT_NEAR(face.Name_text->color.a, 0, 0.02f);
+    EXPECT_NEAR(face.Tile_text->color.a, 0, 0.02f);
+
+    e().input().pointerMove(3, floor);
+    h->seconds(0.8);
+    EXPECT_NEAR(face.Card_Image->color.a, 0.7f, 0.02f);
+    EXPECT_NEAR(frame.color.a, 1, 0.02f);
+    EXPECT_NEAR(face.Name_text->color.a, 1, 0.02f);
+
+    // Back over the enemy and then let go over the floor: the card goes back to the hand whole.
+    e().input().pointerMove(3, over);
+    h->seconds(0.8);
+    e().input().pointerMove(3, floor);
+    h->frames(1);
+    e().input().pointerUp(3, floor);
+    h->seconds(1.0);
+    EXPECT_EQ(hand().cardCount(), 3);
+    EXPECT_NEAR(frame.color.a, 1, 0.02f);
+    EXPECT_NEAR(face.Card_Image->color.a, 1, 0.02f);
+    expectNoErrors();
 }
 
 TEST_F(RunHand, TheNoTargetNoticeShowsForAMissAndGoesAgain) {
