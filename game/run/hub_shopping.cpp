@@ -546,6 +546,11 @@ void HubShopping::cat() {
         case 0: {
             if (wait_ < 1.0f) break;
             if (!panel || !shown(&panel->object())) {
+                // The talk comes first; its pat ("摸摸") brings the panel once the talk has gone.
+                Take* take = Take::Instance;
+                const Take_Story* prompt =
+                    take && take->shoeTake_s[3] ? take->shoeTake_s[3]->get<Take_Story>() : nullptr;
+                if (prompt && tapAfter(objectOf(prompt->Yes_button), 1.2f)) break;
                 if (wait_ > 5) go(9);
                 break;
             }
