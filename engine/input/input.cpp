@@ -92,8 +92,15 @@ int Input::touchCount() const {
 
 void Input::setStick(Vec2 value) { stick_ = {std::clamp(value.x, -1.0f, 1.0f), std::clamp(value.y, -1.0f, 1.0f)}; }
 
+bool Input::claimPress(Key key) {
+    if (!pressed_[index(key)] || claimed_[index(key)]) return false;
+    claimed_[index(key)] = true;
+    return true;
+}
+
 void Input::endFrame() {
     pressed_.fill(false);
+    claimed_.fill(false);
     released_.fill(false);
     events_.clear();
     typed_.clear();

@@ -64,6 +64,10 @@ public:
     bool key(Key key) const { return held_[index(key)]; }
     bool keyPressed(Key key) const { return pressed_[index(key)]; }
     bool keyReleased(Key key) const { return released_[index(key)]; }
+    /// Takes this frame's press of the key for one use (one control acts on it): true the
+    /// first time it is asked for in a frame the key went down, false after that.
+    bool claimPress(Key key);
+    bool pressClaimed(Key key) const { return claimed_[index(key)]; }
     bool anyKeyPressed() const;
     /// Pointers currently down or released this frame, mouse first then touches by id.
     const std::vector<Pointer>& pointers() const { return pointers_; }
@@ -82,6 +86,7 @@ private:
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> pressed_{};
     std::array<bool, kKeys> released_{};
+    std::array<bool, kKeys> claimed_{};
     std::vector<Pointer> pointers_;
     std::vector<PointerEvent> events_;
     std::string typed_;

@@ -36,11 +36,39 @@ bool touchable(const SceneObject& control) {
     return false;
 }
 
+namespace {
+// Where a control is drawn among the interface's graphics: higher is on top, -1 not drawn.
+std::ptrdiff_t drawRank(const SceneObject& control, const std::vector<Graphic*>& graphics) {
+    for (std::size_t i = graphics.size(); i-- > 0;)
+        if (within(&graphics[i]->object(), control)) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+}  // namespace
+
+bool KeyShortcut::topmostFor(Key key) {
+    const std::vector<Graphic*> graphics = Canvas::graphicsInDrawOrder(engine());
+    const std::ptrdiff_t mine = drawRank(object(), graphics);
+    for (const KeyShortcut* other : engine().findObjectsOfType<KeyShortcut>()) {
+        if (other == this || std::find(other->keys.begin(), other->keys.end(), key) == other->keys.end()) continue;
+        if (other->object().get<Button>() && touchable(other->object()) && drawRank(other->object(), graphics) > mine)
+            return false;
+    }
+    return true;
+}
+
 void KeyShortcut::update() {
-    const Input& input = engine().input();
-    if (std::none_of(keys.begin(), keys.end(), [&](Key k) { return input.keyPressed(k); })) return;
+    Input& input = engine().input();
     Button* button = object().get<Button>();
-    if (button && touchable(object())) button->press();
+    if (!button) return;
+    for (Key k : keys) {
+        if (!input.keyPressed(k) || input.pressClaimed(k) || !touchable(object())) continue;
+        // One press, one control: of two that share the key (a panel's close beside the one
+        // under it), the one drawn on top takes it, and a panel the press opens does not
+        // take it as well.
+        if (!topmostFor(k) || !input.claimPress(k)) continue;
+        button->press();
+        return;
+    }
 }
 
 KeyShortcut& addKeyShortcut(Button& button, std::initializer_list<Key> keys) {

@@ -19,12 +19,17 @@ class SceneObject;
 /// Whether a player could touch the control now (see above).
 bool touchable(const SceneObject& control);
 
-/// Presses the button on its object when one of its keys goes down and the button is touchable.
+/// Presses the button on its object when one of its keys goes down and the button is
+/// touchable; a key press presses one control only, the topmost of those it could.
 class KeyShortcut : public Component {
 public:
     std::vector<Key> keys;
 
     void update() override;
+
+private:
+    /// Whether no other touchable control with this key is drawn above this one.
+    bool topmostFor(Key key);
 };
 
 /// Gives a button keys; a button that has a shortcut already gains the keys.

@@ -101,5 +101,33 @@ TEST(KeyShortcut, OnlyItsOwnKeysPressOncePerPressAndAButtonGainsKeys) {
     EXPECT_EQ(k.presses, 2);
 }
 
+// A panel opened over another, both closed by the same key: one press closes the top one
+// only, and a control the press brings up in the same frame does not take it as well.
+TEST(KeyShortcut, APressGoesToTheTopmostControlWithThatKeyOnly) {
+    KeyedButton k;  // P on the lower panel's button
+    SceneObject& upper = k.s.widget("Gold", {0, 0}, {640, 480});
+    Button& close = k.s.widget("close", {0, 0}, {200, 100}, &upper).add<Button>();
+    int closes = 0;
+    SceneObject& later = k.s.widget("Later", {-600, -300}, {200, 100});
+    later.setActive(false);
+    Button& laterButton = later.add<Button>();
+    int laterPresses = 0;
+    laterButton.onClick.addListener([&] { ++laterPresses; });
+    addKeyShortcut(laterButton, {Key::P});
+    close.onClick.addListener([&] {
+        ++closes;
+        upper.setActive(false);
+        later.setActive(true);
+    });
+    addKeyShortcut(close, {Key::P});
+    k.press(Key::P);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(k.presses, 0);
+    EXPECT_EQ(laterPresses, 0);
+    k.press(Key::P);  // the next press reaches what is on top now
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(k.presses + laterPresses, 1);
+}
+
 }  // namespace
 }  // namespace engine::test
