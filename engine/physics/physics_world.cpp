@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -164,6 +165,20 @@ struct PhysicsWorld::Impl {
         std::size_t order;                         // Box2D's report order, to break ties
         Vec2 point, normal, velocityA, velocityB;  // normal from a to b
     };
+    // What the trigger pass last saw of a collider. A pair whose colliders both look the same
+    // as a step ago overlaps as it did then, so only pairs with a changed collider are tested.
+    struct TriggerSlot {
+        Collider* collider = nullptr;
+        const Rigidbody* body = nullptr;
+        b2Transform xf{b2Vec2(0, 0), b2Rot(0)};  // its b2Body's pose
+        WorldShape shape;
+        b2AABB box{};
+        int layer = 0;
+        bool present = false;  // has a fixture
+        bool sensor = false;
+        bool moves = false;
+        bool changed = false;  // this step
+    };
     struct Pair {
         Collider* a;  // the earlier in creation order
         Collider* b;
@@ -214,6 +229,14 @@ struct PhysicsWorld::Impl {
     std::vector<ContactRecord> contacts;  // solid contacts begun during the step
     std::vector<Pair> pairs;              // overlapping trigger pairs, sorted by keys
     std::vector<Pair> foundPairs;         // this step's pairs, before they replace pairs
+    std::vector<Pair> keptPairs;          // last step's pairs between colliders that stayed put
+    std::vector<Pair> freshPairs;         // pairs of the colliders that changed, as found this step
+    std::vector<TriggerSlot> slots;       // by Collider::triggerSlot_
+    std::vector<std::size_t> freeSlots;
+    std::vector<std::size_t> changedSlots;
+    std::array<std::vector<std::size_t>, 32> slotsByLayer;    // every collider in the world
+    std::array<std::vector<std::size_t>, 32> sensorsByLayer;  // its triggers only
+    bool everyPairStale = true;           // the layer matrix changed: weigh every pair again
     std::vector<std::size_t> newPairs;
     std::vector<Event> events;
     std::vector<RaycastHit> rayHits;
@@ -238,6 +261,19 @@ struct PhysicsWorld::Impl {
     static void removeFrom(std::vector<T*>& list, T& item) {
         const auto at = std::find(list.begin(), list.end(), &item);
         if (at != list.end()) list.erase(at);
+    }
+
+    std::size_t takeSlot(Collider& c) {
+        std::size_t slot = slots.size();
+        if (freeSlots.empty()) {
+            slots.emplace_back();
+        } else {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+        }
+        slots[slot] = TriggerSlot{};
+        slots[slot].collider = &c;
+        return slot;
     }
 
     bool layersCollide(int a, int b) const { return ((layerMasks[static_cast<std::size_t>(a)] >> b) & 1u) != 0; }
@@ -322,6 +358,7 @@ struct PhysicsWorld::Impl {
             c.fixture_ = body.CreateFixture(&def);
         }
         c.inputs_ = in;
+        c.reshaped_ = true;
     }
 
     void removeFixture(Collider& c) {
@@ -393,6 +430,7 @@ struct PhysicsWorld::Impl {
     void addCollider(Collider& c) {
         c.world_ = &owner;
         c.objectId_ = c.object().id();
+        c.triggerSlot_ = takeSlot(c);
         insertInOrder(colliders, c);
         syncCollider(c);
     }
@@ -413,6 +451,8 @@ struct PhysicsWorld::Impl {
         c.body_ = nullptr;
         if (notify && previous) previous->applyMass();
         removeFrom(colliders, c);
+        freeSlots.push_back(c.triggerSlot_);
+        slots[c.triggerSlot_] = TriggerSlot{};
         c.world_ = nullptr;
         if (notify) drain();
     }
@@ -630,32 +670,6 @@ struct PhysicsWorld::Impl {
         contacts.clear();
     }
 
-    /// Whether an overlapping trigger pair reports at all.
-    bool pairCounts(const Collider& a, const Collider& b) const {
-        if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
-        if (!moves(a) && !moves(b)) return false;         // the static world never triggers itself
-        return layersCollide(a.object().layer(), b.object().layer());
-    }
-
-    struct TriggerQuery : b2QueryCallback {
-        Impl* impl = nullptr;
-        Collider* trigger = nullptr;
-        WorldShape shape;  // the trigger's
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* other = colliderOf(fixture);
-            if (!other || other == trigger) return true;
-            const Key kt = keyOf(*trigger), ko = keyOf(*other);
-            if (fixture->IsSensor() && ko < kt) return true;  // that trigger's own query found this pair
-            if (!impl->pairCounts(*trigger, *other)) return true;
-            if (!shapesTouch(shape, worldShapeOf(*fixture))) return true;
-            if (kt < ko)
-                impl->foundPairs.push_back({trigger, other, kt, ko, false});
-            else
-                impl->foundPairs.push_back({other, trigger, ko, kt, false});
-            return true;
-        }
-    };
-
     static bool pairLess(const Pair& x, const Pair& y) {
         if (x.ka.object != y.ka.object) return x.ka.object < y.ka.object;
         if (x.ka.serial != y.ka.serial) return x.ka.serial < y.ka.serial;
@@ -663,17 +677,104 @@ struct PhysicsWorld::Impl {
         return x.kb.serial < y.kb.serial;
     }
 
-    void findTriggerPairs() {
-        foundPairs.clear();
-        TriggerQuery query;
-        query.impl = this;
+    static bool samePose(const b2Transform& x, const b2Transform& y) {
+        return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+    }
+
+    // Boxes closer than this are handed to the exact test; it alone decides, so the margin only
+    // has to be wider than the touch tolerance can reach past a bounding box.
+    static constexpr float kBoundsMargin = 1.0e-3f;
+
+    static bool boundsMeet(const b2AABB& x, const b2AABB& y) {
+        return x.lowerBound.x <= y.upperBound.x + kBoundsMargin && y.lowerBound.x <= x.upperBound.x + kBoundsMargin &&
+               x.lowerBound.y <= y.upperBound.y + kBoundsMargin && y.lowerBound.y <= x.upperBound.y + kBoundsMargin;
+    }
+
+    /// Brings every collider's trigger record up to date and lists those that changed.
+    void refreshSlots() {
+        changedSlots.clear();
+        for (auto& list : slotsByLayer) list.clear();
+        for (auto& list : sensorsByLayer) list.clear();
+        const bool all = everyPairStale;
+        everyPairStale = false;
         for (Collider* c : colliders) {
-            if (!c->fixture_ || !c->fixture_->IsSensor()) continue;
-            query.trigger = c;
-            query.shape = worldShapeOf(*c->fixture_);
-            world.QueryAABB(&query, boundsOf(query.shape));
+            TriggerSlot& t = slots[c->triggerSlot_];
+            const bool reshaped = c->reshaped_;
+            c->reshaped_ = false;
+            if (!c->fixture_) {
+                t.changed = t.present;
+                t.present = false;
+                if (t.changed) changedSlots.push_back(c->triggerSlot_);
+                continue;
+            }
+            const b2Transform& xf = c->fixture_->GetBody()->GetTransform();
+            const int layer = c->object().layer();
+            const bool sensor = c->fixture_->IsSensor();
+            const bool moving = moves(*c);
+            t.changed = all || reshaped || !t.present || !samePose(xf, t.xf) || layer != t.layer ||
+                        sensor != t.sensor || moving != t.moves || c->body_ != t.body;
+            if (t.changed) {
+                t.present = true;
+                t.body = c->body_;
+                t.xf = xf;
+                t.layer = layer;
+                t.sensor = sensor;
+                t.moves = moving;
+                t.shape = worldShapeOf(*c->fixture_);
+                t.box = boundsOf(t.shape);
+                changedSlots.push_back(c->triggerSlot_);
+            }
+            const auto l = static_cast<std::size_t>(layer);
+            slotsByLayer[l].push_back(c->triggerSlot_);
+            if (sensor) sensorsByLayer[l].push_back(c->triggerSlot_);
         }
-        std::sort(foundPairs.begin(), foundPairs.end(), [](const Pair& x, const Pair& y) { return pairLess(x, y); });
+    }
+
+    /// Whether two present colliders make a trigger pair now; their layers already meet.
+    static bool pairTouches(const TriggerSlot& x, const TriggerSlot& y) {
+        if (x.body && x.body == y.body) return false;  // parts of one body
+        if (!x.moves && !y.moves) return false;         // the static world never triggers itself
+        return boundsMeet(x.box, y.box) && shapesTouch(x.shape, y.shape);
+    }
+
+    void findTriggerPairs() {
+        refreshSlots();
+        foundPairs.clear();
+        if (changedSlots.empty()) {
+            foundPairs = pairs;
+        } else {
+            // Pairs between unchanged colliders stand as they were.
+            keptPairs.clear();
+            for (const Pair& p : pairs)
+                if (!slots[p.a->triggerSlot_].changed && !slots[p.b->triggerSlot_].changed) keptPairs.push_back(p);
+            // A changed trigger meets every collider on a layer it meets; a changed solid collider
+            // only the triggers there. A pair of two changed ones is taken from its earlier side.
+            freshPairs.clear();
+            for (const std::size_t ci : changedSlots) {
+                const TriggerSlot& x = slots[ci];
+                if (!x.present) continue;
+                const Key kx = keyOf(*x.collider);
+                const std::uint32_t meets = layerMasks[static_cast<std::size_t>(x.layer)];
+                const auto& byLayer = x.sensor ? slotsByLayer : sensorsByLayer;
+                for (std::size_t l = 0; l < 32; ++l) {
+                    if (((meets >> l) & 1u) == 0) continue;
+                    for (const std::size_t oi : byLayer[l]) {
+                        if (oi == ci) continue;
+                        const TriggerSlot& y = slots[oi];
+                        const Key ky = keyOf(*y.collider);
+                        if (y.changed && ky < kx) continue;
+                        if (!pairTouches(x, y)) continue;
+                        if (kx < ky)
+                            freshPairs.push_back({x.collider, y.collider, kx, ky, false});
+                        else
+                            freshPairs.push_back({y.collider, x.collider, ky, kx, false});
+                    }
+                }
+            }
+            std::sort(freshPairs.begin(), freshPairs.end(), pairLess);
+            std::merge(keptPairs.begin(), keptPairs.end(), freshPairs.begin(), freshPairs.end(),
+                       std::back_inserter(foundPairs), pairLess);
+        }
         // Merge against the last step's pairs: gone ones exit now, new ones enter after every exit.
         newPairs.clear();
         std::size_t i = 0, j = 0;
@@ -970,6 +1071,7 @@ void PhysicsWorld::setLayerCollision(int layerA, int layerB, bool collide) {
     // Contacts already made must be weighed again.
     for (Collider* c : impl_->colliders)
         if (c->fixture_) c->fixture_->Refilter();
+    impl_->everyPairStale = true;
 }
 
 bool PhysicsWorld::layersCollide(int layerA, int layerB) const {
