@@ -906,16 +906,27 @@ struct PhysicsWorld::Impl {
 
     // ---------------------------------------------------------------- queries
 
-    struct RayQuery : b2RayCastCallback {
+    // Walks Box2D's broad phase itself rather than b2World::RayCast, so that colliders on
+    // other layers are passed over before their exact shape is tested: a wall probe cast
+    // from the middle of a crowd crosses every enemy in it.
+    struct RayQuery {
         const Impl* impl = nullptr;
+        const b2BroadPhase* broadPhase = nullptr;
         std::uint32_t mask = 0;
         bool all = false;
         float length = 0;
         std::vector<RaycastHit>* out = nullptr;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float RayCastCallback(const b2RayCastInput& input, std::int32_t proxyId) const {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
             Collider* c = colliderOf(fixture);
-            if (!c || !impl->accepts(*c, mask)) return -1.0f;  // not there: go on as if it were missing
-            out->push_back({c, toVec2(point), toVec2(normal), fraction * length, fraction});
+            // Not there: go on as if it were missing.
+            if (!c || !impl->accepts(*c, mask)) return input.maxFraction;
+            b2RayCastOutput hit;
+            if (!fixture->RayCast(&hit, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = hit.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            out->push_back({c, toVec2(point), toVec2(hit.normal), fraction * length, fraction});
             return all ? 1.0f : fraction;  // for the nearest hit, clip the ray to this one
         }
     };
@@ -973,11 +984,16 @@ struct PhysicsWorld::Impl {
         if (length > 0 && (all || out.empty())) {
             RayQuery ray;
             ray.impl = this;
+            ray.broadPhase = &world.GetContactManager().m_broadPhase;
             ray.mask = mask;
             ray.all = all;
             ray.length = length;
             ray.out = &out;
-            world.RayCast(&ray, toB2(origin), toB2(origin + dir * length));
+            b2RayCastInput input;
+            input.p1 = toB2(origin);
+            input.p2 = toB2(origin + dir * length);
+            input.maxFraction = 1.0f;
+            ray.broadPhase->RayCast(&ray, input);
         }
         std::sort(out.begin(), out.end(), hitLess);
         // One hit per collider: a ray that starts on a circle's rim can report it both ways.
