@@ -10,10 +10,11 @@
 //   4. callbacks: collision enters, then trigger exits, then trigger enters, each in
 //      creation order of the colliders.
 //
-// Triggers are found by the engine itself after the step, through the broad phase, so a
-// pair reports whatever its body types: a pair counts when one collider is a trigger, the
-// two are on different bodies, at least one is on a kinematic or dynamic Rigidbody, and
-// the layer matrix lets their layers meet. Each event goes to every active and enabled
+// Triggers are found by the engine itself after the step, so a pair reports whatever its
+// body types; only colliders whose pose, shape, layer, trigger flag or body changed since
+// the last step are tested again, each against the layers it meets. A pair counts when
+// one collider is a trigger, the two are on different bodies, at least one is on a
+// kinematic or dynamic Rigidbody, and the layer matrix lets their layers meet. Each event goes to every active and enabled
 // component of the collider's object, and of the object holding its Rigidbody when that is
 // another one; a hook that throws is logged and the rest still run. Solid contacts come
 // from Box2D (one side dynamic) and obey the same layer matrix.
