@@ -236,7 +236,19 @@ struct PhysicsWorld::Impl {
     std::vector<std::size_t> changedSlots;
     std::array<std::vector<std::size_t>, 32> slotsByLayer;    // every collider in the world
     std::array<std::vector<std::size_t>, 32> sensorsByLayer;  // its triggers only
-    bool everyPairStale = true;           // the layer matrix changed: weigh every pair again
+    bool everyPairStale = true;
+    // The queries' own copy of every fixture's world shape, by layer as it was then. Box2D's
+    // tree holds the whole crowd in one heap, so a short wall probe from its middle would
+    // visit every enemy; a query here looks at the layers of its mask alone.
+    struct QueryShape {
+        Collider* collider;
+        WorldShape shape;
+        b2AABB box;
+    };
+    mutable std::vector<QueryShape> queryShapes;                        // colliders' creation order
+    mutable std::array<std::vector<std::uint32_t>, 32> queryShapesByLayer;  // indexes into queryShapes
+    mutable bool queryShapesStale = true;  // a fixture was made, moved or removed since
+    mutable std::uint64_t queryLayersAt = ~std::uint64_t{0};  // SceneObject::layerChanges() then           // the layer matrix changed: weigh every pair again
     std::vector<std::size_t> newPairs;
     std::vector<Event> events;
     std::vector<RaycastHit> rayHits;
@@ -359,12 +371,14 @@ struct PhysicsWorld::Impl {
         }
         c.inputs_ = in;
         c.reshaped_ = true;
+        queryShapesStale = true;
     }
 
     void removeFixture(Collider& c) {
         if (!c.fixture_) return;
         c.fixture_->GetBody()->DestroyFixture(c.fixture_);
         c.fixture_ = nullptr;
+        queryShapesStale = true;
     }
 
     /// A static collider's own body follows its transform.
@@ -376,6 +390,7 @@ struct PhysicsWorld::Impl {
         c.staticPosition_ = {p.x, p.y};
         c.staticRotation_ = r;
         c.ownBody_->SetTransform(b2Vec2(p.x, p.y), r * kDegToRad);
+        queryShapesStale = true;
     }
 
     /// Brings a collider's fixture in line with its component, object and body.
@@ -523,6 +538,7 @@ struct PhysicsWorld::Impl {
         rb.syncedPosition_ = {p.x, p.y};
         rb.syncedRotation_ = r;
         rb.body_->SetTransform(b2Vec2(p.x, p.y), r * kDegToRad);
+        queryShapesStale = true;
         // A moved kinematic body only needs to be awake to reach sleeping dynamic ones; Box2D
         // solves every awake body as an island of its own, so with none around it may sleep.
         if (rb.type_ == BodyType::Dynamic || (rb.type_ == BodyType::Kinematic && wakeKinematic))
@@ -906,56 +922,35 @@ struct PhysicsWorld::Impl {
 
     // ---------------------------------------------------------------- queries
 
-    // Walks Box2D's broad phase itself rather than b2World::RayCast, so that colliders on
-    // other layers are passed over before their exact shape is tested: a wall probe cast
-    // from the middle of a crowd crosses every enemy in it.
-    struct RayQuery {
-        const Impl* impl = nullptr;
-        const b2BroadPhase* broadPhase = nullptr;
-        std::uint32_t mask = 0;
-        bool all = false;
-        float length = 0;
-        std::vector<RaycastHit>* out = nullptr;
-        float RayCastCallback(const b2RayCastInput& input, std::int32_t proxyId) const {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* fixture = proxy->fixture;
-            Collider* c = colliderOf(fixture);
-            // Not there: go on as if it were missing.
-            if (!c || !impl->accepts(*c, mask)) return input.maxFraction;
-            b2RayCastOutput hit;
-            if (!fixture->RayCast(&hit, input, proxy->childIndex)) return input.maxFraction;
-            const float fraction = hit.fraction;
-            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-            out->push_back({c, toVec2(point), toVec2(hit.normal), fraction * length, fraction});
-            return all ? 1.0f : fraction;  // for the nearest hit, clip the ray to this one
+    /// Brings the queries' shapes in line with the fixtures and the layers as they are now.
+    void refreshQueryShapes() const {
+        const std::uint64_t layerChanges = SceneObject::layerChanges();
+        if (!queryShapesStale && queryLayersAt == layerChanges) return;
+        queryShapes.clear();
+        for (auto& list : queryShapesByLayer) list.clear();
+        for (Collider* c : colliders) {
+            if (!c->fixture_) continue;
+            const WorldShape shape = worldShapeOf(*c->fixture_);
+            queryShapesByLayer[static_cast<std::size_t>(c->object().layer())].push_back(
+                static_cast<std::uint32_t>(queryShapes.size()));
+            queryShapes.push_back({c, shape, boundsOf(shape)});
         }
-    };
+        queryShapesStale = false;
+        queryLayersAt = layerChanges;
+    }
 
-    struct PointQuery : b2QueryCallback {
-        const Impl* impl = nullptr;
-        std::uint32_t mask = 0;
-        b2Vec2 point;
-        Vec2 normal;
-        std::vector<RaycastHit>* out = nullptr;
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* c = colliderOf(fixture);
-            if (c && impl->accepts(*c, mask) && fixture->TestPoint(point))
-                out->push_back({c, toVec2(point), normal, 0.0f, 0.0f});
-            return true;
+    /// Calls visit for every collider on the masked layers whose bounds meet box.
+    template <class Visit>
+    void forEachNear(const b2AABB& box, std::uint32_t mask, const Visit& visit) const {
+        refreshQueryShapes();
+        for (std::size_t l = 0; l < 32; ++l) {
+            if (((mask >> l) & 1u) == 0) continue;
+            for (const std::uint32_t i : queryShapesByLayer[l]) {
+                const QueryShape& q = queryShapes[i];
+                if (boundsMeet(q.box, box) && accepts(*q.collider, mask)) visit(q);
+            }
         }
-    };
-
-    struct ShapeQuery : b2QueryCallback {
-        const Impl* impl = nullptr;
-        std::uint32_t mask = 0;
-        WorldShape shape;
-        std::vector<Collider*>* out = nullptr;
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* c = colliderOf(fixture);
-            if (c && impl->accepts(*c, mask) && shapesTouch(shape, worldShapeOf(*fixture))) out->push_back(c);
-            return true;
-        }
-    };
+    }
 
     static bool hitLess(const RaycastHit& x, const RaycastHit& y) {
         if (x.distance != y.distance) return x.distance < y.distance;
@@ -970,30 +965,29 @@ struct PhysicsWorld::Impl {
         if (dir == Vec2{} || !(distance >= 0)) return;
         const float length = std::min(distance, kMaxRayDistance);
         if (owner.queriesStartInColliders_) {
-            PointQuery inside;
-            inside.impl = this;
-            inside.mask = mask;
-            inside.point = toB2(origin);
-            inside.normal = -dir;
-            inside.out = &out;
+            const b2Vec2 point = toB2(origin);
             b2AABB box;
-            box.lowerBound = b2Vec2(origin.x - kTouchTolerance, origin.y - kTouchTolerance);
-            box.upperBound = b2Vec2(origin.x + kTouchTolerance, origin.y + kTouchTolerance);
-            world.QueryAABB(&inside, box);
+            box.lowerBound = point;
+            box.upperBound = point;
+            forEachNear(box, mask, [&](const QueryShape& q) {
+                if (q.collider->fixture_->TestPoint(point)) out.push_back({q.collider, origin, -dir, 0.0f, 0.0f});
+            });
         }
         if (length > 0 && (all || out.empty())) {
-            RayQuery ray;
-            ray.impl = this;
-            ray.broadPhase = &world.GetContactManager().m_broadPhase;
-            ray.mask = mask;
-            ray.all = all;
-            ray.length = length;
-            ray.out = &out;
             b2RayCastInput input;
             input.p1 = toB2(origin);
             input.p2 = toB2(origin + dir * length);
             input.maxFraction = 1.0f;
-            ray.broadPhase->RayCast(&ray, input);
+            b2AABB box;
+            box.lowerBound = b2Min(input.p1, input.p2);
+            box.upperBound = b2Max(input.p1, input.p2);
+            forEachNear(box, mask, [&](const QueryShape& q) {
+                b2RayCastOutput hit;
+                if (!q.collider->fixture_->RayCast(&hit, input, 0)) return;
+                const float fraction = hit.fraction;
+                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+                out.push_back({q.collider, toVec2(point), toVec2(hit.normal), fraction * length, fraction});
+            });
         }
         std::sort(out.begin(), out.end(), hitLess);
         // One hit per collider: a ray that starts on a circle's rim can report it both ways.
@@ -1008,14 +1002,12 @@ struct PhysicsWorld::Impl {
 
     void overlapShape(const b2Shape& shape, std::uint32_t mask, std::vector<Collider*>& out) const {
         out.clear();
-        ShapeQuery query;
-        query.impl = this;
-        query.mask = mask;
         b2Transform identity;
         identity.SetIdentity();
-        query.shape = worldShapeOf(shape, identity);
-        query.out = &out;
-        world.QueryAABB(&query, boundsOf(query.shape));
+        const WorldShape query = worldShapeOf(shape, identity);
+        forEachNear(boundsOf(query), mask, [&](const QueryShape& q) {
+            if (shapesTouch(query, q.shape)) out.push_back(q.collider);
+        });
         std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return keyOf(*x) < keyOf(*y); });
     }
 };
@@ -1054,6 +1046,7 @@ void PhysicsWorld::step(float dt) {
     w.prepareMoves(dt);
     stepping_ = true;
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
+    w.queryShapesStale = true;
     stepping_ = false;
     w.writeBack();
     w.queueCollisions();
