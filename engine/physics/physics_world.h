@@ -22,10 +22,10 @@
 // Queries look only at the layers of their mask, through world shapes the engine keeps by
 // layer, so a wall probe never walks the crowd. They see shapes and places as of the last
 // step (or syncTransforms), and each collider's layer and trigger flag as they are now.
-// Their results are in a stable order: overlaps by object creation, then collider order on the object; ray hits
-// by distance, ties in that same order. A ray that starts inside a collider hits it at
-// distance 0 unless queriesStartInColliders is turned off. The pointers returned are good
-// for the current frame only.
+// Their results are in a stable order: overlaps by object creation, then collider order
+// on the object; ray hits by distance, ties in that same order. A ray that starts inside a
+// collider hits it at distance 0 unless queriesStartInColliders is turned off. The
+// pointers returned are good for the current frame only.
 
 #include <array>
 #include <cstdint>
