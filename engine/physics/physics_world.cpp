@@ -169,6 +169,7 @@ struct PhysicsWorld::Impl {
     // as a step ago overlaps as it did then, so only pairs with a changed collider are tested.
     struct TriggerSlot {
         Collider* collider = nullptr;
+        Key key;  // the collider's creation order
         const Rigidbody* body = nullptr;
         b2Transform xf{b2Vec2(0, 0), b2Rot(0)};  // its b2Body's pose
         WorldShape shape;
@@ -184,6 +185,7 @@ struct PhysicsWorld::Impl {
         Collider* b;
         Key ka, kb;
         bool entered;  // its enter has been (or is being) delivered
+        std::size_t slotA = 0, slotB = 0;  // their trigger records, to skip a look at each collider
     };
     enum class EventKind { Collision, TriggerExit, TriggerEnter };
     struct Event {
@@ -285,6 +287,7 @@ struct PhysicsWorld::Impl {
         }
         slots[slot] = TriggerSlot{};
         slots[slot].collider = &c;
+        slots[slot].key = keyOf(c);
         return slot;
     }
 
@@ -762,14 +765,14 @@ struct PhysicsWorld::Impl {
             // Pairs between unchanged colliders stand as they were.
             keptPairs.clear();
             for (const Pair& p : pairs)
-                if (!slots[p.a->triggerSlot_].changed && !slots[p.b->triggerSlot_].changed) keptPairs.push_back(p);
+                if (!slots[p.slotA].changed && !slots[p.slotB].changed) keptPairs.push_back(p);
             // A changed trigger meets every collider on a layer it meets; a changed solid collider
             // only the triggers there. A pair of two changed ones is taken from its earlier side.
             freshPairs.clear();
             for (const std::size_t ci : changedSlots) {
                 const TriggerSlot& x = slots[ci];
                 if (!x.present) continue;
-                const Key kx = keyOf(*x.collider);
+                const Key kx = x.key;
                 const std::uint32_t meets = layerMasks[static_cast<std::size_t>(x.layer)];
                 const auto& byLayer = x.sensor ? slotsByLayer : sensorsByLayer;
                 for (std::size_t l = 0; l < 32; ++l) {
@@ -777,13 +780,13 @@ struct PhysicsWorld::Impl {
                     for (const std::size_t oi : byLayer[l]) {
                         if (oi == ci) continue;
                         const TriggerSlot& y = slots[oi];
-                        const Key ky = keyOf(*y.collider);
+                        const Key ky = y.key;
                         if (y.changed && ky < kx) continue;
                         if (!pairTouches(x, y)) continue;
                         if (kx < ky)
-                            freshPairs.push_back({x.collider, y.collider, kx, ky, false});
+                            freshPairs.push_back({x.collider, y.collider, kx, ky, false, ci, oi});
                         else
-                            freshPairs.push_back({y.collider, x.collider, ky, kx, false});
+                            freshPairs.push_back({y.collider, x.collider, ky, kx, false, oi, ci});
                     }
                 }
             }
