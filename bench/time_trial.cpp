@@ -6,14 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/art_set.h"
-#include "game/enemies/dun_enemy.h"
 #include "game/enemies/enemy_life.h"
-#include "game/enemies/normal_enemy.h"
 #include "game/player/player.h"
 #include "game/run/model_craet_map.h"
 #include "game/run/timer.h"
@@ -44,11 +43,24 @@ std::unique_ptr<engine::Engine> crowdAt600() {
     registerScenes(*e);
     e->loadSceneNow(kTimeTrialScene);
     e->step(kFrame);
-    while (Timer::timeSpend < 600) {
+    // Every kind of enemy keeps its health in an EnemyLife. New arrivals are held up the frame
+    // they come; a sweep of the whole scene twice a second tops everyone up again, far sooner
+    // than any crowd could wear down a billion points.
+    std::vector<EnemyLife*> lives;
+    std::size_t seen = 0;
+    for (int frame = 0; Timer::timeSpend < 600; ++frame) {
         if (Player::Instace) Player::Instace->Heath = kEndless;
-        for (auto* enemy : e->findObjectsOfType<Normal_Enemy>()) enemy->Heath = kEndless;
-        for (auto* enemy : e->findObjectsOfType<EnemyLife>()) enemy->Heath = kEndless;
-        for (auto* enemy : e->findObjectsOfType<Dun_Enemy>()) enemy->Heath = kEndless;
+        static const std::vector<engine::Ref<engine::SceneObject>> none;
+        const auto& spawned = Model_Craet_Map::ctrl ? Model_Craet_Map::ctrl->game_list : none;
+        if (spawned.size() < seen) seen = 0;
+        for (; seen < spawned.size(); ++seen) {
+            if (!spawned[seen]) continue;
+            lives.clear();
+            spawned[seen]->getAllInChildren<EnemyLife>(lives);
+            for (auto* life : lives) life->Heath = kEndless;
+        }
+        if (frame % 30 == 0)
+            for (auto* life : e->findObjectsOfType<EnemyLife>()) life->Heath = kEndless;
         e->step(kFrame);
     }
     Model_Craet_Map::ctrl->Can_time = false;

@@ -254,17 +254,37 @@ void Engine::runStarts() {
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         liveDirty_ = true;
+        hooked_.insert(std::upper_bound(hooked_.begin(), hooked_.end(), c, hookOrder), c);
         contain(*c, "onStart", [&] { c->onStart(); });
     }
+}
+
+bool Engine::hookOrder(const Component* a, const Component* b) {
+    if (a->object_ != b->object_) return a->object_->id() < b->object_->id();  // objects_ is in id order
+    for (const auto& c : a->object_->components_) {
+        if (c.get() == a) return true;
+        if (c.get() == b) return false;
+    }
+    return false;
+}
+
+void Engine::forgetHooked(const SceneObject& object) {
+    const auto first = std::lower_bound(hooked_.begin(), hooked_.end(), object.id(),
+                                        [](const Component* c, std::uint64_t id) { return c->object_->id() < id; });
+    auto last = first;
+    while (last != hooked_.end() && (*last)->object_ == &object) ++last;
+    hooked_.erase(first, last);
 }
 
 void Engine::rebuildLive() {
     live_.clear();
     constexpr unsigned char kAllSkipped = Component::kSkipUpdate | Component::kSkipLateUpdate | Component::kSkipFixedUpdate;
-    for (const auto& o : objects_) {
-        if (o->components_.empty() || o->destroyPending_ || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components_)
-            if (c->enabled_ && c->started_ && !c->destroyPending_ && c->skipHooks_ != kAllSkipped) live_.push_back(c.get());
+    // One that has shown it has none of the hooks never gets one back.
+    std::erase_if(hooked_, [](const Component* c) { return c->skipHooks_ == kAllSkipped; });
+    for (Component* c : hooked_) {
+        const SceneObject& o = *c->object_;
+        if (o.destroyPending_ || !o.activeInHierarchy()) continue;
+        if (c->enabled_ && !c->destroyPending_) live_.push_back(c);
     }
     liveDirty_ = false;
 }
@@ -370,6 +390,7 @@ void Engine::destroyComponentNow(Component& c) {
     c.expire();
     // The component is freed by the erase below: keep its object first.
     SceneObject& owner = *c.object_;
+    std::erase(hooked_, &c);
     std::erase_if(owner.components_, [&](const auto& p) { return p.get() == &c; });
     owner.forgetLookups();
     liveDirty_ = true;
@@ -393,6 +414,7 @@ void Engine::destroyNow(SceneObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     for (SceneObject* o : subtree) {
+        forgetHooked(*o);
         o->destroyed_ = true;
         for (const auto& c : o->components_) c->expire();
         o->expire();

@@ -195,6 +195,8 @@ private:
     template <class Hook>
     void forEachLiveComponent(unsigned char skipBit, Hook&& hook);
     void rebuildLive();
+    static bool hookOrder(const Component* a, const Component* b);
+    void forgetHooked(const SceneObject& object);
     void flushDestroys();
     void destroyNow(SceneObject& object);
     void destroyComponentNow(Component& c);
@@ -213,6 +215,9 @@ private:
     // activation, enabling, starts, additions or destruction change the set.
     std::vector<Component*> live_;
     bool liveDirty_ = true;
+    // Every started component that may still have a per-frame hook, in the same order; live_
+    // is drawn from it, so a rebuild need not walk every object and component of the scene.
+    std::vector<Component*> hooked_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     struct TimedDestroy {
         Ref<SceneObject> object;

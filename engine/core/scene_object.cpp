@@ -15,7 +15,9 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::invalid_argument("layer " + std::to_string(layer) + " is outside 0–31");
+    if (layer == layer_) return;
     layer_ = layer;
+    layerChanges_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SceneObject::refreshHierarchy() {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform, children and components.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     int layer() const { return layer_; }
     /// Layers run 0–31.
     void setLayer(int layer);
+    /// Counts layer changes of every object in the process, so a cache of layers can tell
+    /// cheaply whether it may be stale.
+    static std::uint64_t layerChanges() { return layerChanges_.load(std::memory_order_relaxed); }
     /// Creation order; stable and unique within an engine.
     std::uint64_t id() const { return id_; }
     /// The template this object was made from, empty for hand-made objects.
@@ -124,6 +128,8 @@ private:
     void collectSubtree(std::vector<SceneObject*>& out);
     /// Recomputes the cached hierarchy flag of this subtree after an activation or re-parent.
     void refreshHierarchy();
+
+    inline static std::atomic<std::uint64_t> layerChanges_{0};
 
     Engine* engine_;
     std::string name_;

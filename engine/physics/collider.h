@@ -14,6 +14,7 @@
 // the components that are still active. So every pair enters once and exits once, and
 // the exit's `other` is always a live collider.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -84,6 +85,8 @@ private:
     Vec2 staticPosition_{};  // the own static body's pose, as last pushed
     float staticRotation_ = 0;
     int layer_ = 0;  // as the contact filter last saw it
+    std::size_t triggerSlot_ = 0;  // its record in the world's trigger pass
+    bool reshaped_ = false;        // the fixture was rebuilt since the trigger pass last looked
     float appliedFriction_ = 0, appliedBounciness_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -164,11 +165,27 @@ struct PhysicsWorld::Impl {
         std::size_t order;                         // Box2D's report order, to break ties
         Vec2 point, normal, velocityA, velocityB;  // normal from a to b
     };
+    // What the trigger pass last saw of a collider. A pair whose colliders both look the same
+    // as a step ago overlaps as it did then, so only pairs with a changed collider are tested.
+    struct TriggerSlot {
+        Collider* collider = nullptr;
+        Key key;  // the collider's creation order
+        const Rigidbody* body = nullptr;
+        b2Transform xf{b2Vec2(0, 0), b2Rot(0)};  // its b2Body's pose
+        WorldShape shape;
+        b2AABB box{};
+        int layer = 0;
+        bool present = false;  // has a fixture
+        bool sensor = false;
+        bool moves = false;
+        bool changed = false;  // this step
+    };
     struct Pair {
         Collider* a;  // the earlier in creation order
         Collider* b;
         Key ka, kb;
         bool entered;  // its enter has been (or is being) delivered
+        std::size_t slotA = 0, slotB = 0;  // their trigger records, to skip a look at each collider
     };
     enum class EventKind { Collision, TriggerExit, TriggerEnter };
     struct Event {
@@ -214,6 +231,26 @@ struct PhysicsWorld::Impl {
     std::vector<ContactRecord> contacts;  // solid contacts begun during the step
     std::vector<Pair> pairs;              // overlapping trigger pairs, sorted by keys
     std::vector<Pair> foundPairs;         // this step's pairs, before they replace pairs
+    std::vector<Pair> keptPairs;          // last step's pairs between colliders that stayed put
+    std::vector<Pair> freshPairs;         // pairs of the colliders that changed, as found this step
+    std::vector<TriggerSlot> slots;       // by Collider::triggerSlot_
+    std::vector<std::size_t> freeSlots;
+    std::vector<std::size_t> changedSlots;
+    std::array<std::vector<std::size_t>, 32> slotsByLayer;    // every collider in the world
+    std::array<std::vector<std::size_t>, 32> sensorsByLayer;  // its triggers only
+    bool everyPairStale = true;
+    // The queries' own copy of every fixture's world shape, by layer as it was then. Box2D's
+    // tree holds the whole crowd in one heap, so a short wall probe from its middle would
+    // visit every enemy; a query here looks at the layers of its mask alone.
+    struct QueryShape {
+        Collider* collider;
+        WorldShape shape;
+        b2AABB box;
+    };
+    mutable std::vector<QueryShape> queryShapes;                        // colliders' creation order
+    mutable std::array<std::vector<std::uint32_t>, 32> queryShapesByLayer;  // indexes into queryShapes
+    mutable bool queryShapesStale = true;  // a fixture was made, moved or removed since
+    mutable std::uint64_t queryLayersAt = ~std::uint64_t{0};  // SceneObject::layerChanges() then           // the layer matrix changed: weigh every pair again
     std::vector<std::size_t> newPairs;
     std::vector<Event> events;
     std::vector<RaycastHit> rayHits;
@@ -238,6 +275,20 @@ struct PhysicsWorld::Impl {
     static void removeFrom(std::vector<T*>& list, T& item) {
         const auto at = std::find(list.begin(), list.end(), &item);
         if (at != list.end()) list.erase(at);
+    }
+
+    std::size_t takeSlot(Collider& c) {
+        std::size_t slot = slots.size();
+        if (freeSlots.empty()) {
+            slots.emplace_back();
+        } else {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+        }
+        slots[slot] = TriggerSlot{};
+        slots[slot].collider = &c;
+        slots[slot].key = keyOf(c);
+        return slot;
     }
 
     bool layersCollide(int a, int b) const { return ((layerMasks[static_cast<std::size_t>(a)] >> b) & 1u) != 0; }
@@ -322,12 +373,15 @@ struct PhysicsWorld::Impl {
             c.fixture_ = body.CreateFixture(&def);
         }
         c.inputs_ = in;
+        c.reshaped_ = true;
+        queryShapesStale = true;
     }
 
     void removeFixture(Collider& c) {
         if (!c.fixture_) return;
         c.fixture_->GetBody()->DestroyFixture(c.fixture_);
         c.fixture_ = nullptr;
+        queryShapesStale = true;
     }
 
     /// A static collider's own body follows its transform.
@@ -339,6 +393,7 @@ struct PhysicsWorld::Impl {
         c.staticPosition_ = {p.x, p.y};
         c.staticRotation_ = r;
         c.ownBody_->SetTransform(b2Vec2(p.x, p.y), r * kDegToRad);
+        queryShapesStale = true;
     }
 
     /// Brings a collider's fixture in line with its component, object and body.
@@ -393,6 +448,7 @@ struct PhysicsWorld::Impl {
     void addCollider(Collider& c) {
         c.world_ = &owner;
         c.objectId_ = c.object().id();
+        c.triggerSlot_ = takeSlot(c);
         insertInOrder(colliders, c);
         syncCollider(c);
     }
@@ -413,6 +469,8 @@ struct PhysicsWorld::Impl {
         c.body_ = nullptr;
         if (notify && previous) previous->applyMass();
         removeFrom(colliders, c);
+        freeSlots.push_back(c.triggerSlot_);
+        slots[c.triggerSlot_] = TriggerSlot{};
         c.world_ = nullptr;
         if (notify) drain();
     }
@@ -483,6 +541,7 @@ struct PhysicsWorld::Impl {
         rb.syncedPosition_ = {p.x, p.y};
         rb.syncedRotation_ = r;
         rb.body_->SetTransform(b2Vec2(p.x, p.y), r * kDegToRad);
+        queryShapesStale = true;
         // A moved kinematic body only needs to be awake to reach sleeping dynamic ones; Box2D
         // solves every awake body as an island of its own, so with none around it may sleep.
         if (rb.type_ == BodyType::Dynamic || (rb.type_ == BodyType::Kinematic && wakeKinematic))
@@ -630,32 +689,6 @@ struct PhysicsWorld::Impl {
         contacts.clear();
     }
 
-    /// Whether an overlapping trigger pair reports at all.
-    bool pairCounts(const Collider& a, const Collider& b) const {
-        if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
-        if (!moves(a) && !moves(b)) return false;         // the static world never triggers itself
-        return layersCollide(a.object().layer(), b.object().layer());
-    }
-
-    struct TriggerQuery : b2QueryCallback {
-        Impl* impl = nullptr;
-        Collider* trigger = nullptr;
-        WorldShape shape;  // the trigger's
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* other = colliderOf(fixture);
-            if (!other || other == trigger) return true;
-            const Key kt = keyOf(*trigger), ko = keyOf(*other);
-            if (fixture->IsSensor() && ko < kt) return true;  // that trigger's own query found this pair
-            if (!impl->pairCounts(*trigger, *other)) return true;
-            if (!shapesTouch(shape, worldShapeOf(*fixture))) return true;
-            if (kt < ko)
-                impl->foundPairs.push_back({trigger, other, kt, ko, false});
-            else
-                impl->foundPairs.push_back({other, trigger, ko, kt, false});
-            return true;
-        }
-    };
-
     static bool pairLess(const Pair& x, const Pair& y) {
         if (x.ka.object != y.ka.object) return x.ka.object < y.ka.object;
         if (x.ka.serial != y.ka.serial) return x.ka.serial < y.ka.serial;
@@ -663,17 +696,104 @@ struct PhysicsWorld::Impl {
         return x.kb.serial < y.kb.serial;
     }
 
-    void findTriggerPairs() {
-        foundPairs.clear();
-        TriggerQuery query;
-        query.impl = this;
+    static bool samePose(const b2Transform& x, const b2Transform& y) {
+        return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+    }
+
+    // Boxes closer than this are handed to the exact test; it alone decides, so the margin only
+    // has to be wider than the touch tolerance can reach past a bounding box.
+    static constexpr float kBoundsMargin = 1.0e-3f;
+
+    static bool boundsMeet(const b2AABB& x, const b2AABB& y) {
+        return x.lowerBound.x <= y.upperBound.x + kBoundsMargin && y.lowerBound.x <= x.upperBound.x + kBoundsMargin &&
+               x.lowerBound.y <= y.upperBound.y + kBoundsMargin && y.lowerBound.y <= x.upperBound.y + kBoundsMargin;
+    }
+
+    /// Brings every collider's trigger record up to date and lists those that changed.
+    void refreshSlots() {
+        changedSlots.clear();
+        for (auto& list : slotsByLayer) list.clear();
+        for (auto& list : sensorsByLayer) list.clear();
+        const bool all = everyPairStale;
+        everyPairStale = false;
         for (Collider* c : colliders) {
-            if (!c->fixture_ || !c->fixture_->IsSensor()) continue;
-            query.trigger = c;
-            query.shape = worldShapeOf(*c->fixture_);
-            world.QueryAABB(&query, boundsOf(query.shape));
+            TriggerSlot& t = slots[c->triggerSlot_];
+            const bool reshaped = c->reshaped_;
+            c->reshaped_ = false;
+            if (!c->fixture_) {
+                t.changed = t.present;
+                t.present = false;
+                if (t.changed) changedSlots.push_back(c->triggerSlot_);
+                continue;
+            }
+            const b2Transform& xf = c->fixture_->GetBody()->GetTransform();
+            const int layer = c->object().layer();
+            const bool sensor = c->fixture_->IsSensor();
+            const bool moving = moves(*c);
+            t.changed = all || reshaped || !t.present || !samePose(xf, t.xf) || layer != t.layer ||
+                        sensor != t.sensor || moving != t.moves || c->body_ != t.body;
+            if (t.changed) {
+                t.present = true;
+                t.body = c->body_;
+                t.xf = xf;
+                t.layer = layer;
+                t.sensor = sensor;
+                t.moves = moving;
+                t.shape = worldShapeOf(*c->fixture_);
+                t.box = boundsOf(t.shape);
+                changedSlots.push_back(c->triggerSlot_);
+            }
+            const auto l = static_cast<std::size_t>(layer);
+            slotsByLayer[l].push_back(c->triggerSlot_);
+            if (sensor) sensorsByLayer[l].push_back(c->triggerSlot_);
         }
-        std::sort(foundPairs.begin(), foundPairs.end(), [](const Pair& x, const Pair& y) { return pairLess(x, y); });
+    }
+
+    /// Whether two present colliders make a trigger pair now; their layers already meet.
+    static bool pairTouches(const TriggerSlot& x, const TriggerSlot& y) {
+        if (x.body && x.body == y.body) return false;  // parts of one body
+        if (!x.moves && !y.moves) return false;         // the static world never triggers itself
+        return boundsMeet(x.box, y.box) && shapesTouch(x.shape, y.shape);
+    }
+
+    void findTriggerPairs() {
+        refreshSlots();
+        foundPairs.clear();
+        if (changedSlots.empty()) {
+            foundPairs = pairs;
+        } else {
+            // Pairs between unchanged colliders stand as they were.
+            keptPairs.clear();
+            for (const Pair& p : pairs)
+                if (!slots[p.slotA].changed && !slots[p.slotB].changed) keptPairs.push_back(p);
+            // A changed trigger meets every collider on a layer it meets; a changed solid collider
+            // only the triggers there. A pair of two changed ones is taken from its earlier side.
+            freshPairs.clear();
+            for (const std::size_t ci : changedSlots) {
+                const TriggerSlot& x = slots[ci];
+                if (!x.present) continue;
+                const Key kx = x.key;
+                const std::uint32_t meets = layerMasks[static_cast<std::size_t>(x.layer)];
+                const auto& byLayer = x.sensor ? slotsByLayer : sensorsByLayer;
+                for (std::size_t l = 0; l < 32; ++l) {
+                    if (((meets >> l) & 1u) == 0) continue;
+                    for (const std::size_t oi : byLayer[l]) {
+                        if (oi == ci) continue;
+                        const TriggerSlot& y = slots[oi];
+                        const Key ky = y.key;
+                        if (y.changed && ky < kx) continue;
+                        if (!pairTouches(x, y)) continue;
+                        if (kx < ky)
+                            freshPairs.push_back({x.collider, y.collider, kx, ky, false, ci, oi});
+                        else
+                            freshPairs.push_back({y.collider, x.collider, ky, kx, false, oi, ci});
+                    }
+                }
+            }
+            std::sort(freshPairs.begin(), freshPairs.end(), pairLess);
+            std::merge(keptPairs.begin(), keptPairs.end(), freshPairs.begin(), freshPairs.end(),
+                       std::back_inserter(foundPairs), pairLess);
+        }
         // Merge against the last step's pairs: gone ones exit now, new ones enter after every exit.
         newPairs.clear();
         std::size_t i = 0, j = 0;
@@ -805,45 +925,35 @@ struct PhysicsWorld::Impl {
 
     // ---------------------------------------------------------------- queries
 
-    struct RayQuery : b2RayCastCallback {
-        const Impl* impl = nullptr;
-        std::uint32_t mask = 0;
-        bool all = false;
-        float length = 0;
-        std::vector<RaycastHit>* out = nullptr;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            Collider* c = colliderOf(fixture);
-            if (!c || !impl->accepts(*c, mask)) return -1.0f;  // not there: go on as if it were missing
-            out->push_back({c, toVec2(point), toVec2(normal), fraction * length, fraction});
-            return all ? 1.0f : fraction;  // for the nearest hit, clip the ray to this one
+    /// Brings the queries' shapes in line with the fixtures and the layers as they are now.
+    void refreshQueryShapes() const {
+        const std::uint64_t layerChanges = SceneObject::layerChanges();
+        if (!queryShapesStale && queryLayersAt == layerChanges) return;
+        queryShapes.clear();
+        for (auto& list : queryShapesByLayer) list.clear();
+        for (Collider* c : colliders) {
+            if (!c->fixture_) continue;
+            const WorldShape shape = worldShapeOf(*c->fixture_);
+            queryShapesByLayer[static_cast<std::size_t>(c->object().layer())].push_back(
+                static_cast<std::uint32_t>(queryShapes.size()));
+            queryShapes.push_back({c, shape, boundsOf(shape)});
         }
-    };
+        queryShapesStale = false;
+        queryLayersAt = layerChanges;
+    }
 
-    struct PointQuery : b2QueryCallback {
-        const Impl* impl = nullptr;
-        std::uint32_t mask = 0;
-        b2Vec2 point;
-        Vec2 normal;
-        std::vector<RaycastHit>* out = nullptr;
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* c = colliderOf(fixture);
-            if (c && impl->accepts(*c, mask) && fixture->TestPoint(point))
-                out->push_back({c, toVec2(point), normal, 0.0f, 0.0f});
-            return true;
+    /// Calls visit for every collider on the masked layers whose bounds meet box.
+    template <class Visit>
+    void forEachNear(const b2AABB& box, std::uint32_t mask, const Visit& visit) const {
+        refreshQueryShapes();
+        for (std::size_t l = 0; l < 32; ++l) {
+            if (((mask >> l) & 1u) == 0) continue;
+            for (const std::uint32_t i : queryShapesByLayer[l]) {
+                const QueryShape& q = queryShapes[i];
+                if (boundsMeet(q.box, box) && accepts(*q.collider, mask)) visit(q);
+            }
         }
-    };
-
-    struct ShapeQuery : b2QueryCallback {
-        const Impl* impl = nullptr;
-        std::uint32_t mask = 0;
-        WorldShape shape;
-        std::vector<Collider*>* out = nullptr;
-        bool ReportFixture(b2Fixture* fixture) override {
-            Collider* c = colliderOf(fixture);
-            if (c && impl->accepts(*c, mask) && shapesTouch(shape, worldShapeOf(*fixture))) out->push_back(c);
-            return true;
-        }
-    };
+    }
 
     static bool hitLess(const RaycastHit& x, const RaycastHit& y) {
         if (x.distance != y.distance) return x.distance < y.distance;
@@ -858,25 +968,29 @@ struct PhysicsWorld::Impl {
         if (dir == Vec2{} || !(distance >= 0)) return;
         const float length = std::min(distance, kMaxRayDistance);
         if (owner.queriesStartInColliders_) {
-            PointQuery inside;
-            inside.impl = this;
-            inside.mask = mask;
-            inside.point = toB2(origin);
-            inside.normal = -dir;
-            inside.out = &out;
+            const b2Vec2 point = toB2(origin);
             b2AABB box;
-            box.lowerBound = b2Vec2(origin.x - kTouchTolerance, origin.y - kTouchTolerance);
-            box.upperBound = b2Vec2(origin.x + kTouchTolerance, origin.y + kTouchTolerance);
-            world.QueryAABB(&inside, box);
+            box.lowerBound = point;
+            box.upperBound = point;
+            forEachNear(box, mask, [&](const QueryShape& q) {
+                if (q.collider->fixture_->TestPoint(point)) out.push_back({q.collider, origin, -dir, 0.0f, 0.0f});
+            });
         }
         if (length > 0 && (all || out.empty())) {
-            RayQuery ray;
-            ray.impl = this;
-            ray.mask = mask;
-            ray.all = all;
-            ray.length = length;
-            ray.out = &out;
-            world.RayCast(&ray, toB2(origin), toB2(origin + dir * length));
+            b2RayCastInput input;
+            input.p1 = toB2(origin);
+            input.p2 = toB2(origin + dir * length);
+            input.maxFraction = 1.0f;
+            b2AABB box;
+            box.lowerBound = b2Min(input.p1, input.p2);
+            box.upperBound = b2Max(input.p1, input.p2);
+            forEachNear(box, mask, [&](const QueryShape& q) {
+                b2RayCastOutput hit;
+                if (!q.collider->fixture_->RayCast(&hit, input, 0)) return;
+                const float fraction = hit.fraction;
+                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+                out.push_back({q.collider, toVec2(point), toVec2(hit.normal), fraction * length, fraction});
+            });
         }
         std::sort(out.begin(), out.end(), hitLess);
         // One hit per collider: a ray that starts on a circle's rim can report it both ways.
@@ -891,14 +1005,12 @@ struct PhysicsWorld::Impl {
 
     void overlapShape(const b2Shape& shape, std::uint32_t mask, std::vector<Collider*>& out) const {
         out.clear();
-        ShapeQuery query;
-        query.impl = this;
-        query.mask = mask;
         b2Transform identity;
         identity.SetIdentity();
-        query.shape = worldShapeOf(shape, identity);
-        query.out = &out;
-        world.QueryAABB(&query, boundsOf(query.shape));
+        const WorldShape query = worldShapeOf(shape, identity);
+        forEachNear(boundsOf(query), mask, [&](const QueryShape& q) {
+            if (shapesTouch(query, q.shape)) out.push_back(q.collider);
+        });
         std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return keyOf(*x) < keyOf(*y); });
     }
 };
@@ -937,6 +1049,7 @@ void PhysicsWorld::step(float dt) {
     w.prepareMoves(dt);
     stepping_ = true;
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
+    w.queryShapesStale = true;
     stepping_ = false;
     w.writeBack();
     w.queueCollisions();
@@ -970,6 +1083,7 @@ void PhysicsWorld::setLayerCollision(int layerA, int layerB, bool collide) {
     // Contacts already made must be weighed again.
     for (Collider* c : impl_->colliders)
         if (c->fixture_) c->fixture_->Refilter();
+    impl_->everyPairStale = true;
 }
 
 bool PhysicsWorld::layersCollide(int layerA, int layerB) const {

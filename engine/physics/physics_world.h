@@ -10,20 +10,22 @@
 //   4. callbacks: collision enters, then trigger exits, then trigger enters, each in
 //      creation order of the colliders.
 //
-// Triggers are found by the engine itself after the step, through the broad phase, so a
-// pair reports whatever its body types: a pair counts when one collider is a trigger, the
-// two are on different bodies, at least one is on a kinematic or dynamic Rigidbody, and
-// the layer matrix lets their layers meet. Each event goes to every active and enabled
+// Triggers are found by the engine itself after the step, so a pair reports whatever its
+// body types; only colliders whose pose, shape, layer, trigger flag or body changed since
+// the last step are tested again, each against the layers it meets. A pair counts when
+// one collider is a trigger, the two are on different bodies, at least one is on a
+// kinematic or dynamic Rigidbody, and the layer matrix lets their layers meet. Each event goes to every active and enabled
 // component of the collider's object, and of the object holding its Rigidbody when that is
 // another one; a hook that throws is logged and the rest still run. Solid contacts come
 // from Box2D (one side dynamic) and obey the same layer matrix.
 //
-// Queries see shapes and places as of the last step (or syncTransforms), and each
-// collider's layer and trigger flag as they are now. Their results are in a
-// stable order: overlaps by object creation, then collider order on the object; ray hits
-// by distance, ties in that same order. A ray that starts inside a collider hits it at
-// distance 0 unless queriesStartInColliders is turned off. The pointers returned are good
-// for the current frame only.
+// Queries look only at the layers of their mask, through world shapes the engine keeps by
+// layer, so a wall probe never walks the crowd. They see shapes and places as of the last
+// step (or syncTransforms), and each collider's layer and trigger flag as they are now.
+// Their results are in a stable order: overlaps by object creation, then collider order
+// on the object; ray hits by distance, ties in that same order. A ray that starts inside a
+// collider hits it at distance 0 unless queriesStartInColliders is turned off. The
+// pointers returned are good for the current frame only.
 
 #include <array>
 #include <cstdint>

@@ -249,10 +249,14 @@ void Game_Manger::update() {
     const engine::Joystick* stick = activeJoystick();
     float h = stick ? stick->horizontal() : 0.0f;
     float v = stick ? stick->vertical() : 0.0f;
-    if (h == 0 && v == 0 && (!stick || engine::touchable(stick->object()))) {
-        const engine::Input& input = engine().input();
-        h = static_cast<float>(input.key(engine::Key::D)) - static_cast<float>(input.key(engine::Key::A));
-        v = static_cast<float>(input.key(engine::Key::W)) - static_cast<float>(input.key(engine::Key::S));
+    const engine::Input& input = engine().input();
+    const float keyH = static_cast<float>(input.key(engine::Key::D)) - static_cast<float>(input.key(engine::Key::A));
+    const float keyV = static_cast<float>(input.key(engine::Key::W)) - static_cast<float>(input.key(engine::Key::S));
+    // Whether the stick could be touched is a walk over every graphic, so it is asked only
+    // while a key is held.
+    if (h == 0 && v == 0 && (keyH != 0 || keyV != 0) && (!stick || engine::touchable(stick->object()))) {
+        h = keyH;
+        v = keyV;
         // A diagonal reaches as far as the stick's rim does, not further.
         if (h != 0 && v != 0) {
             constexpr float kRim = 0.70710678f;

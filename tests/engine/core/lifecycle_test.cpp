@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/services/debug_log.h"
@@ -46,7 +49,46 @@ struct Looper : Component {
     void onEnable() override { start(loop()); }
 };
 
+struct Named : Component {
+    Named(std::string label, std::vector<std::string>* log) : name(std::move(label)), events(log) {}
+    std::string name;
+    std::vector<std::string>* events;
+    void update() override { events->push_back(name); }
+};
+
+struct Quiet : Component {};  // no per-frame hooks at all
+
 }  // namespace
+
+TEST(Lifecycle, UpdatesRunInObjectThenComponentOrderWhenEverEachStarted) {
+    std::vector<std::string> log;
+    Engine e;
+    SceneObject& a = e.create("a");
+    SceneObject& b = e.create("b");
+    SceneObject& c = e.create("c");
+    b.setActive(false);
+    c.add<Named>("c1", &log);
+    a.add<Quiet>();
+    a.add<Named>("a1", &log);
+    b.add<Named>("b1", &log);
+    e.step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "c1"}));
+
+    // Started a frame later, yet each runs in its object's place and after a1 on its own object.
+    log.clear();
+    b.setActive(true);
+    a.add<Named>("a2", &log);
+    e.step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b1", "c1"}));
+
+    // Going this frame: neither runs again, and the rest keep their order.
+    log.clear();
+    e.destroy(*a.get<Named>());
+    e.destroy(c);
+    e.step(1.0f / 60);
+    e.step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "b1", "a2", "b1"}));
+}
 
 TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheFirstFrame) {
     std::vector<std::string> events;  // outlives the engine, whose end calls hooks

@@ -1,6 +1,7 @@
 // Ray casts and overlap queries: what they hit, in which order, and through which filters.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,30 @@ TEST(Overlap, AChildColliderMovesWithItsBodyAndQueriesSeeMovesAfterASync) {
     physics.syncTransforms();
     EXPECT_TRUE(physics.overlapCircle({3, 1}, 0.01f).empty());
     EXPECT_EQ(physics.overlapCircle({0, 1}, 0.01f).size(), 1u);
+}
+
+TEST(Queries, SeeLayersAndCollidersAsTheyAreNowBetweenSteps) {
+    Engine e;
+    PhysicsWorld& physics = e.physics();
+    SceneObject& crate = wall(e, "Crate", 0, 9);
+    physics_test::frames(e, 2);
+    const std::uint32_t walls = layerBit(8);
+    EXPECT_TRUE(physics.overlapCircle({0, 0}, 0.1f, walls).empty());
+    EXPECT_FALSE(physics.raycast({-2, 0}, {1, 0}, 5, walls));
+
+    crate.setLayer(8);  // no step in between
+    EXPECT_EQ(namesOf(physics.overlapCircle({0, 0}, 0.1f, walls)), std::vector<std::string>{"Crate"});
+    EXPECT_EQ(physics.raycast({0, 0}, {1, 0}, 5, walls)->distance, 0) << "starts inside it";
+    const auto hit = physics.raycast({-2, 0}, {1, 0}, 5, walls);
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit->distance, 1.5f);
+
+    // One added is there at once, nearer on the ray; one switched off is gone at once.
+    const std::uint32_t wallsAndDefault = walls | layerBit(0);
+    wall(e, "Post", -1);
+    EXPECT_EQ(physics.raycast({-2, 0}, {1, 0}, 5, wallsAndDefault)->collider->object().name(), "Post");
+    crate.get<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(namesOf(physics.overlapCircle({0, 0}, 1.0f, wallsAndDefault)), std::vector<std::string>{"Post"});
 }
 
 }  // namespace

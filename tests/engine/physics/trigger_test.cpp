@@ -295,4 +295,81 @@ TEST(Triggers, ChangingTheTriggerFlagAtRunTimeTakesEffectAtTheNextStep) {
     EXPECT_EQ(log, (EventLog{"Bull enter Hero", "Bull exit Hero"}));
 }
 
+TEST(Triggers, PairsOfStillCollidersStandWhileOthersMove) {
+    EventLog log;
+    Engine e;
+    SceneObject& zone = makeBox(e, "Zone", Body::None, true, &log);
+    SceneObject& a = makeBox(e, "A", Body::Kinematic, false, nullptr, 0.3f);
+    SceneObject& b = makeBox(e, "B", Body::Kinematic, false, nullptr, -0.3f);
+    makeBox(e, "C", Body::Kinematic, false, nullptr, 0.1f);
+    frames(e, 4);
+    EXPECT_EQ(log, (EventLog{"Zone enter A", "Zone enter B", "Zone enter C"}));
+
+    log.clear();
+    moveTo(b, -5, 0);    // leaves
+    moveTo(a, 0.2f, 0);  // moves but still overlaps: no second enter
+    frames(e, 4);
+    EXPECT_EQ(log, EventLog{"Zone exit B"});
+
+    // The zone and A move together: their pair holds, C is left behind.
+    log.clear();
+    moveTo(zone, 10, 0);
+    moveTo(a, 10.2f, 0);
+    frames(e, 4);
+    EXPECT_EQ(log, EventLog{"Zone exit C"});
+
+    // Both move onto B at once: one pair, entered once.
+    log.clear();
+    moveTo(zone, -5, 0.2f);
+    moveTo(a, 20, 0);
+    moveTo(b, -5.1f, 0);
+    frames(e, 4);
+    EXPECT_EQ(log, (EventLog{"Zone exit A", "Zone enter B"}));
+}
+
+// Changes that start a pair while neither collider moves.
+struct StillChangeCase {
+    const char* label;
+    void (*change)(SceneObject& visitor);
+};
+
+class ChangesInPlace : public testing::TestWithParam<StillChangeCase> {};
+
+TEST_P(ChangesInPlace, StartAPairWithoutAMove) {
+    EventLog log;
+    Engine e;
+    makeBox(e, "Zone", Body::None, true, &log);
+    SceneObject& visitor = e.create("Visitor");
+    moveTo(visitor, 1.5f, 0);
+    visitor.add<Rigidbody>(BodyType::Static);
+    visitor.add<BoxCollider>();
+    frames(e, 4);
+    ASSERT_TRUE(log.empty());
+    GetParam().change(visitor);
+    frames(e, 4);
+    EXPECT_EQ(log, EventLog{"Zone enter Visitor"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, ChangesInPlace,
+    testing::Values(
+        StillChangeCase{"Grown",
+                        [](SceneObject& v) {
+                            v.get<Rigidbody>()->setBodyType(BodyType::Kinematic);
+                            frames(v.engine(), 4);  // a kinematic body that still reaches nothing
+                            v.get<BoxCollider>()->size = {2.5f, 1};
+                        }},
+        StillChangeCase{"Offset",
+                        [](SceneObject& v) {
+                            v.get<Rigidbody>()->setBodyType(BodyType::Kinematic);
+                            frames(v.engine(), 4);
+                            v.get<BoxCollider>()->offset = {-1, 0};
+                        }},
+        StillChangeCase{"StaticBodyTurnedKinematicOverTheZone",
+                        [](SceneObject& v) {
+                            v.get<BoxCollider>()->offset = {-1, 0};  // over the zone, yet static
+                            frames(v.engine(), 4);
+                            v.get<Rigidbody>()->setBodyType(BodyType::Kinematic);
+                        }}),
+    physics_test::caseLabel<StillChangeCase>);
 }  // namespace
