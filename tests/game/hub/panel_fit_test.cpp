@@ -9,6 +9,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/hub/take.h"
+#include "game/hub/take_story.h"
 #include "game/meta/buy_card.h"
 #include "game/persistence/save.h"
 #include "game/persistence/save_records.h"
@@ -103,6 +104,36 @@ TEST(PanelFit, TheirWordsAndPrizesStayOnThePage) {
             EXPECT_LE(b.top, page.top + 0.5f) << c.panel << " / " << name;
         }
     }
+}
+
+TEST(PanelFit, AFullPageOfTheCollectionStaysOnThePage) {
+    Hub hub([](Save& save) {
+        std::vector<Cards_Type> cards;
+        for (int i = 0; i < 24; ++i) cards.push_back({static_cast<Card_Ctrl>(i + 1), false});
+        save.Save_Data(cards);
+        save.Save_Data_Name("阿明");
+    });
+    hub.walkTo("城堡骑士");
+    hub.interact();
+    hub.h.seconds(0.6);
+    ASSERT_TRUE(tapWidget(hub.h, &hub.object("骑士卡组").get<Take_Story>()->Yes_button->object(), "查看卡组"));
+    hub.h.seconds(2);
+    SceneObject* view = hub.h.find("Paizu_Ctrl");
+    ASSERT_NE(view, nullptr);
+    const Box page = pageOf(*below(*view, "Paizu_Ctrl_back"));
+    SceneObject* grid = below(*view, "Cards_Panel");
+    ASSERT_NE(grid, nullptr);
+    int slots = 0;
+    for (SceneObject* slot : grid->children()) {
+        if (!slot->activeInHierarchy()) continue;
+        ++slots;
+        const Box b = boxOf(*slot);
+        EXPECT_GE(b.left, page.left - 0.5f) << slots;
+        EXPECT_LE(b.right, page.right + 0.5f) << slots;
+        EXPECT_GE(b.bottom, page.bottom - 0.5f) << slots;
+        EXPECT_LE(b.top, page.top + 0.5f) << slots;
+    }
+    EXPECT_EQ(slots, 24);
 }
 
 }  // namespace
