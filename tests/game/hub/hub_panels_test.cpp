@@ -8,11 +8,13 @@
 #include "game/hub/coming_panel.h"
 #include "game/hub/gong_gao.h"
 #include "tests/game/hub/hub_scene.h"
+#include "tests/game/hub/hub_taps.h"
 
 namespace ladderfall {
 namespace {
 
 using hub_test::Hub;
+using hub_test::tapWidget;
 
 TEST(Logo, TheFirstEntryPlaysTheLogoAndLaterEntriesShowTheControlsAtOnce) {
     Hub hub([](Save&) {}, true);
@@ -78,6 +80,22 @@ TEST(ComingPanel, TheScreenScaleButtonSaysOnScreenThatItIsComing) {
     EXPECT_GT(panel.transform().localScale().x, 0.5f);
     panel.close->press();
     EXPECT_FALSE(hub.shown("Suofang_Panel"));
+}
+
+TEST(ComingPanel, TheStartPanelsTutorialButtonSaysOverThePanelThatItIsComing) {
+    Hub hub;
+    hub.walkTo("开始游戏");
+    hub.interact();
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(tapWidget(hub.h, hub.object("Start_Panel").findChild("Teaching"), "新手教程"));
+    hub.h.seconds(0.5);
+    ASSERT_TRUE(hub.shown("Teaching_Obj"));
+    ComingPanel& panel = *hub.object("Teaching_Obj").get<ComingPanel>();
+    EXPECT_EQ(panel.note->text, "「新手教程」即将开放，敬请期待");
+    // Drawn over the start panel: its button is the one a finger reaches.
+    ASSERT_TRUE(tapWidget(hub.h, &panel.close->object(), "知道了"));
+    EXPECT_FALSE(hub.shown("Teaching_Obj"));
+    EXPECT_TRUE(hub.shown("Start_Panel"));
 }
 
 }  // namespace
