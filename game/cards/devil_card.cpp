@@ -8,6 +8,7 @@
 #include "game/cards/card_catalogue.h"
 #include "game/cards/card_mess_ctrl.h"
 #include "game/cards/cards_main_manger.h"
+#include "game/cards/paizu_ctrl.h"
 #include "game/persistence/save.h"
 #include "game/persistence/value_text.h"
 #include "game/run/scane_mess.h"
@@ -33,6 +34,9 @@ void Devil_Card::showPressed() {
     if (Cards_Main_manger::Instance) pictures = Cards_Main_manger::Instance->Images;
     const auto mess = Card_Catalogue::Get_Card_enum(type, pictures);
     if (!mess) return;
+    // The shop only shows its cards: the grid's last mode would offer an unowned devil card
+    // as a start card or for sealing.
+    Paizu_Ctrl::Type = 0;
     panel->Cards_Set(mess->image, mess->Cards_Name, mess->Card_mess, mess->Card_Boom, mess->Tile, type, &object(),
                      false);
 }

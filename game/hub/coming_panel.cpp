@@ -16,6 +16,8 @@ void ComingPanel::onStart() {
 
 void ComingPanel::onEnable() {
     if (note) note->text = message.empty() ? noteFor(what) : message;
+    // Over whatever opened it (the start panel's tutorial button opens it from that panel).
+    object().setAsLastSibling();
     engine::killTweens(object(), engine::TweenKind::Scale);
     transform().setLocalScale({0, 0, 1});
     engine::tweenScale(object(), openScale, 0.3f);

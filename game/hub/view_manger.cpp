@@ -24,6 +24,7 @@
 #include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/player/aim_angle.h"
+#include "game/player/bow.h"
 #include "game/player/player.h"
 #include "game/player/weapon_nai_jiu_manger.h"
 #include "game/run/game_manger.h"
@@ -407,12 +408,34 @@ void View_manger::setAimIcon(std::size_t index) {
 // ---------------------------------------------------------------- ranged aiming
 
 float View_manger::aimAngle() const {
+    const bool stick = bow && (bow->horizontal() != 0 || bow->vertical() != 0);
+    if (!stick && keyAiming_) return keyAim_;
     if (!bow) return 0;
     return ladderfall::aimAngle(bow->horizontal(), bow->vertical());
 }
 
+bool View_manger::aimByKey() {
+    // A keyboard has no aim stick: the attack key shoots as the stick would, and only while
+    // a finger could reach the stick (no panel over it).
+    if (!engine().input().key(engine::Key::J) || !Bow_Att_Joy || !engine::touchable(*Bow_Att_Joy)) return false;
+    Player* p = hero();
+    if (!p) return false;
+    const engine::Vec3 from = Bow_obj ? Bow_obj->transform().position() : p->transform().position();
+    engine::Vec2 toward{p->transform().localScale().x < 0 ? -1.0f : 1.0f, 0};
+    if (Now_Far == Weaspon_Far_Type::Gong && Bow::Instance && Bow::Instance->Lock_Enemy) {
+        const engine::Vec3 at = Bow::Instance->Lock_Enemy->transform().position();
+        toward = {at.x - from.x, at.y - from.y};
+    }
+    keyAim_ = ladderfall::aimAngle(toward.x, toward.y);
+    return true;
+}
+
 void View_manger::aimRangedWeapon() {
+    const bool stick = bow && (bow->horizontal() != 0 || bow->vertical() != 0);
+    keyAiming_ = !stick && aimByKey();
     const float a = aimAngle();
+    // A stick held exactly level reads as centred and rests; the key fires whatever its aim.
+    const bool firing = keyAiming_ || a != 0;
     Ctrl_Obj = Now_Far == Weaspon_Far_Type::Fazhang ? Fazhang : Bow_obj;
     if (Bow_obj) {
         engine::Vec3 euler = Bow_obj->transform().localEulerAngles();
@@ -423,7 +446,7 @@ void View_manger::aimRangedWeapon() {
 
     auto* sprite = Ctrl_Obj->getInChildren<engine::SpriteRenderer>();
     auto* animator = Ctrl_Obj->getInChildren<engine::Animator>();
-    if (a == 0) {
+    if (!firing) {
         // A centred stick: the weapon rests and stops firing.
         if (sprite) sprite->flipX = false;
         if (animator) animator->setBool("Att", false);

@@ -159,7 +159,8 @@ public:
     /// Grows the kitten's panel open (the answer to a pat in its talk).
     void openCatPanel();
 
-    /// The aim of the aim stick this frame, in degrees, with the vertical sectors pushed out.
+    /// The aim of the aim stick this frame, in degrees, with the vertical sectors pushed out;
+    /// with the stick let go and the attack key held, the aim the key fires at.
     float aimAngle() const;
 
 private:
@@ -170,6 +171,11 @@ private:
     void bindKeys();
     void bind(const engine::Ref<engine::Button>& button, void (View_manger::*handler)());
     void aimRangedWeapon();
+    /// The attack key held while the aim stick could be touched: sets keyAim_ to the enemy
+    /// the bow has locked on to, or straight ahead of the hero.
+    bool aimByKey();
+    float keyAim_ = 0;
+    bool keyAiming_ = false;
     void pulse(const engine::Ref<engine::SceneObject>& display, engine::Vec3 big);
     void setIcon(const engine::Ref<engine::Button>& button, const std::vector<engine::SpriteRef>& icons,
                  std::size_t index);

@@ -99,7 +99,9 @@ void Kami::OpenSupport(bool insufficient) {
 float Kami::plusX(const Text& gold) {
     const RectTransform* rect = gold.object().get<RectTransform>();
     const float left = rect ? -rect->size.x * rect->pivot.x : 0;
-    const float width = Text::estimateSize(gold.text, gold.fontSize, gold.lineSpacing, gold.richText).x;
+    // The font draws a digit some 0.55 em wide where the estimate allows half an em: a tenth
+    // more keeps the "+" off the last digit of a long number.
+    const float width = 1.1f * Text::estimateSize(gold.text, gold.fontSize, gold.lineSpacing, gold.richText).x;
     return left + width + 0.18f * static_cast<float>(gold.fontSize);
 }
 

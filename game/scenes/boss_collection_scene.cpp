@@ -27,10 +27,15 @@ SceneObject& buildBossTujian(Engine& e, SceneObject& canvas) {
     card.color = Color{0.75f, 0.7f, 0.85f, 1};
     book.ZhuCard = &card.object();
     book.touXimage = &uiImage(e, "touXimage", card.object(), {0, 20}, {400, 400}, "boss/unknown/portrait");
-    book.nameText = &uiText(e, "nameText", root, {260, 250}, {760, 80}, "", 56);
+    // The name and lore stay on the page, clear of the portrait and the frame; a long lore
+    // shrinks to fit.
+    book.nameText = &uiText(e, "nameText", root, {235, 215}, {650, 80}, "", 56);
     book.nameText->color = kPanelInk;
-    book.conText = &uiText(e, "conText", root, {260, -30}, {760, 460}, "", 34, TextAlignment::UpperLeft);
+    book.conText = &uiText(e, "conText", root, {235, -40}, {650, 400}, "", 34, TextAlignment::UpperLeft);
     book.conText->color = kPanelInk;
+    book.conText->bestFit = true;
+    book.conText->minSize = 24;
+    book.conText->maxSize = 34;
     book.toux = {artSprite("boss/unknown/portrait"), artSprite("boss/knight/portrait"),
                  artSprite("boss/clown/portrait")};
 

@@ -69,7 +69,8 @@ FaceParts faceParts(Engine& e, SceneObject& face, float scale) {
                                  static_cast<int>(18 * scale), kShadowInk);
     parts.word = &faceText(e, "Tile", face, Vec2{0, 80} * scale, Vec2{120, 20} * scale, static_cast<int>(18 * scale),
                            Color::white());
-    parts.name = &faceText(e, "cardName", face, Vec2{0, -66} * scale, Vec2{120, 34} * scale,
+    // As wide as the plate: a longer name shrinks rather than run past it.
+    parts.name = &faceText(e, "cardName", face, Vec2{0, -66} * scale, Vec2{96, 34} * scale,
                            static_cast<int>(24 * scale), kPlateInk);
     return parts;
 }
@@ -159,7 +160,8 @@ Card_Mess_Ctrl& buildDetail(Engine& e, SceneObject& canvas) {
 }
 
 Paizu_Ctrl& buildCollection(Engine& e, SceneObject& canvas, Cards_Main_manger& cards) {
-    SceneObject& view = modalPanel(e, "Paizu_Ctrl", canvas, {1500, 980});
+    // Wide enough that a full page of eight by three cards sits on the page inside the frame.
+    SceneObject& view = modalPanel(e, "Paizu_Ctrl", canvas, {1700, 1040});
     auto& paizu = view.add<Paizu_Ctrl>();
     paizu.cards_Main = &cards;
     // The dim cover stays as it is; the back and what is on it fade in.

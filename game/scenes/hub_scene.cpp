@@ -117,8 +117,10 @@ constexpr CharacterEntry kCastleKnight{"城堡骑士", {-2.8f, 1.2f}, "hub/castl
 constexpr CharacterEntry kPriest{"牧师神父", {-13.0f, 1.4f}, "hub/priest/idle", 1.1f, {2.2f, 2.2f}};
 constexpr CharacterEntry kKitten{"小喵喵", {4.0f, -3.2f}, "hub/kitten/idle", 1.0f, {1.8f, 1.6f}};
 
-// The king wanders the throne hall until the hero first comes to him.
-constexpr std::array<Vec2, 5> kKingWaypoints{{{-3.5f, 0.8f}, {3.2f, 0.8f}, {-2.0f, -1.6f}, {2.4f, -1.8f}, {0, 1.6f}}};
+// The king wanders the throne hall until the hero first comes to him, and then stays at the
+// next of these he reaches: each keeps him clear of the castle knight, the kitten and the
+// places, or his talk would take their place.
+constexpr std::array<Vec2, 5> kKingWaypoints{{{-1.2f, -1.2f}, {3.2f, 0.8f}, {-2.0f, -1.6f}, {3.6f, -0.6f}, {0, 1.6f}}};
 
 // The hub's panels that other systems bring, and where each stands in until then.
 struct ComingEntry {

@@ -118,7 +118,8 @@ SceneObject& buildOdds(Engine& e, SceneObject& canvas) {
         "稀有卡包 300金币：稀有 80%  普通 12%  史诗 8%\n"
         "史诗卡包 600金币：史诗 80%  稀有 20%\n"
         "已拥有的卡牌换成金币：同品质 60  稀有 120  史诗 420";
-    ink(uiText(e, "odds", *content, {0, 10}, {920, 380}, lines, 36, TextAlignment::MiddleLeft));
+    // Small enough that the longest line stays one line on the page inside the frame.
+    ink(uiText(e, "odds", *content, {0, 10}, {740, 380}, lines, 28, TextAlignment::MiddleLeft));
     Button& close = uiLabelButton(e, "close", *content, {0, -270}, {260, 100}, "知道了");
     addKeyShortcut(close, {Key::Backspace, Key::Enter});
     const Ref<SceneObject> self = &root;
@@ -196,19 +197,25 @@ SceneObject& buildLuckyMachine(Engine& e, SceneObject& canvas) {
     Image& plaque = uiImage(e, "title", *content, {0, 360}, {460, 110}, "ui/plaque");
     uiText(e, "title_text", plaque.object(), {0, 0}, {460, 110}, "幸运抽奖机", 56);
 
-    uiImage(e, "machine", *content, {-300, 10}, {460, 520}, "shop/machine");
+    uiImage(e, "machine", *content, {-290, 45}, {400, 452}, "shop/machine");
     // The reel shows through the machine's window; it turns about its own axis.
-    Image& reel = uiImage(e, "luck_image", *content, {-307, 118}, {287, 173}, "shop/reel");
+    Image& reel = uiImage(e, "luck_image", *content, {-296, 139}, {250, 150}, "shop/reel");
     machine.luck_image = &reel.object();
     Image& lever = uiImage(e, "Yaogan", *content, {-20, -80}, {80, 240}, "shop/lever");
     RectTransform::of(lever.object()).pivot = {0.5f, 0};
     lever.object().transform().setLocalEulerAngles({-7, 0, 0});
     machine.Yaogan = &lever.object();
 
-    // The prize, either side of what it was, under the machine; a card won beside it.
-    machine.ChouJiangJi_Text = &uiText(e, "ChouJiangJi_Text", *content, {-300, -320}, {420, 80}, "", 52);
-    machine.left_Image = &uiImage(e, "left_Image", *content, {-560, -320}, {90, 90}, "shop/prize/gold");
-    machine.right_image = &uiImage(e, "right_image", *content, {-40, -320}, {90, 90}, "shop/prize/gold");
+    // The prize, either side of what it was, under the machine and still on the page; a card
+    // won beside it.
+    Text& prize = uiText(e, "ChouJiangJi_Text", *content, {-290, -235}, {240, 70}, "", 44);
+    prize.bestFit = true;
+    prize.minSize = 28;
+    prize.maxSize = 44;
+    machine.ChouJiangJi_Text = &prize;
+    machine.left_Image = &uiImage(e, "left_Image", *content, {-450, -235}, {80, 80}, "shop/prize/gold");
+    machine.right_image = &uiImage(e, "right_image", *content, {-130, -235}, {80, 80}, "shop/prize/gold");
+    machine.huang = Color{0.72f, 0.47f, 0.05f, 1};  // a deeper gold that reads on the light page
     machine.left_Image->color.a = machine.right_image->color.a = 0;
     Image& card = uiImage(e, "Card", *content, {400, 190}, {130, 182}, "card/back");
     card.object().setActive(false);

@@ -33,6 +33,7 @@
 #include "game/run/time_des.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/scene_art.h"
+#include "game/scenes/ui_widgets.h"
 
 namespace ladderfall {
 
@@ -229,16 +230,22 @@ void buildHand(Engine& e, SceneObject& canvas, SceneObject& handGroup, SceneObje
     addKeyShortcut(toggleButton, {Key::Space});  // Space rolls the hand out and in, as the toggle does
 
     // The information panel opens on a tap; the overflow prompt and the blocker wait hidden.
+    // It opens to a fraction of its size, so it is laid out that much larger: open, it is
+    // 900 by 500 points with its rules at 36.
     SceneObject& info = e.create("Card_Mess_game", &canvas);
     info.transform().setLocalPosition({0, 120, 0});
     info.transform().setLocalScale({0, 0, 1});
-    RectTransform::of(info).size = {900, 500};
+    const float laid = 1 / Card_Mess_Panel::kOpenScale;
+    const auto points = [laid](int size) { return static_cast<int>(static_cast<float>(size) * laid); };
+    RectTransform::of(info).size = Vec2{900, 500} * laid;
     info.add<Image>().sprite = artSprite("ui/panel");
     auto& panel = info.add<Card_Mess_Panel>();
-    panel.Cards_Image = &image(e, "Picture", info, {-280, 20}, {260, 260}, "card/back");
-    panel.Card_Name = &text(e, "Name", info, {140, 170}, {560, 80}, 56);
-    panel.Card_mess = &text(e, "Rules", info, {140, 20}, {560, 200}, 36);
-    panel.Bootm = &text(e, "Flavour", info, {140, -170}, {560, 80}, 30);
+    // On the page inside the frame, in the panels' ink.
+    panel.Cards_Image = &image(e, "Picture", info, Vec2{-250, 0} * laid, Vec2{220, 220} * laid, "card/back");
+    panel.Card_Name = &text(e, "Name", info, Vec2{130, 125} * laid, Vec2{540, 70} * laid, points(56));
+    panel.Card_mess = &text(e, "Rules", info, Vec2{130, 5} * laid, Vec2{540, 150} * laid, points(36));
+    panel.Bootm = &text(e, "Flavour", info, Vec2{130, -120} * laid, Vec2{540, 60} * laid, points(30));
+    for (Text* t : {panel.Card_Name.get(), panel.Card_mess.get(), panel.Bootm.get()}) t->color = kPanelInk;
     hand.Card_Mess_game = &info;
 
     SceneObject& blocker = e.create("Dont_Move_cards", &canvas);

@@ -384,5 +384,39 @@ TEST(Collection, ACardWonWhileTheGridIsUpTakesTheNextSlotAtOnce) {
     EXPECT_EQ(Scane_Mess::Instate->Get_ALL_Num(), 3);
 }
 
+TEST(Collection, TheDevilShopOnlyShowsItsCardsWhateverModeTheGridWasLastOpenedIn) {
+    // A devil card the player does not own is neither a start card nor his to seal, even
+    // right after the grid chose or sealed cards.
+    for (const bool sealing : {false, true}) {
+        Collection c([](Save& save) {
+            save.Save_Data(owning(12));
+            save.Save_Data_Name("阿明");
+            save.save_DiXiashi_Key(1);
+        });
+        if (sealing)
+            c.openSealing();
+        else
+            c.openChoosing(1);
+        c.tap(*c.view().close);
+        c.h.seconds(0.7);
+        if (!sealing) {
+            c.tap(*c.object("Init").get<Init_Cards>()->close);
+            c.h.seconds(0.4);
+        }
+        c.tap(*c.object("Start_Panel").findChild("Close_button"));
+        c.h.seconds(0.6);
+        c.walkTo("地下室");
+        c.interact();
+        c.h.seconds(0.4);
+        c.tap("Devil_Shop");
+        c.h.seconds(0.4);
+        c.tap(*c.object("Devil_Card_devil").findChild("Show_mess"));
+        c.h.seconds(0.6);
+        ASSERT_EQ(c.detail().card_, Card_Ctrl::devil) << sealing;
+        EXPECT_FALSE(c.detail().Join->object().activeSelf()) << sealing;
+        EXPECT_FALSE(c.detail().Lock_This_Card_Btn->object().activeSelf()) << sealing;
+    }
+}
+
 }  // namespace
 }  // namespace ladderfall

@@ -20,6 +20,7 @@ namespace ladderfall {
 namespace {
 
 using hub_test::Hub;
+using hub_test::tapWidget;
 
 TEST(Logo, TheFirstEntryPlaysTheLogoAndLaterEntriesShowTheControlsAtOnce) {
     Hub hub([](Save&) {}, true);
@@ -105,11 +106,15 @@ TEST(ComingPanel, TheStartPanelsTutorialButtonTellsWhenTheTutorialIsPlayed) {
     hub.walkTo("开始游戏");
     hub.interact();
     hub.h.seconds(0.5);
-    ASSERT_TRUE(hub.shown("Start_Panel"));
-    hub.object("Start_Panel").get<Start_Panel>()->Teaching->press();
+    ASSERT_TRUE(tapWidget(hub.h, hub.object("Start_Panel").findChild("Teaching"), "新手教程"));
     hub.h.seconds(0.5);
     ASSERT_TRUE(hub.shown("Teaching_Obj"));
-    EXPECT_EQ(hub.object("Teaching_Obj").get<ComingPanel>()->note->text, "新手教程在新存档起名后开始");
+    ComingPanel& panel = *hub.object("Teaching_Obj").get<ComingPanel>();
+    EXPECT_EQ(panel.note->text, "新手教程在新存档起名后开始");
+    // Drawn over the start panel: its button is the one a finger reaches.
+    ASSERT_TRUE(tapWidget(hub.h, &panel.close->object(), "知道了"));
+    EXPECT_FALSE(hub.shown("Teaching_Obj"));
+    EXPECT_TRUE(hub.shown("Start_Panel"));
     EXPECT_EQ(hub.e.sceneIndex(), 0);
 }
 

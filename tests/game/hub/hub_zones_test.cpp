@@ -66,6 +66,23 @@ TEST(HubZones, EachCharacterRaisesItsFlagAndTheKittenIsLogged) {
     EXPECT_TRUE(hub.h.logged("执行！！"));
 }
 
+TEST(HubZones, WhereverTheKingSettlesTheOthersCanStillBeReached) {
+    // The king walks to one of his spots and stays at the next he reaches: none of them may
+    // put his talk in the way of another character's or a place's.
+    const char* others[] = {"城堡骑士", "牧师神父", "小喵喵", "公告板", "开始游戏", "火堆", "抽奖机"};
+    Hub hub;
+    engine::SceneObject& points = hub.object("Figure_Points");
+    for (engine::SceneObject* spot : points.children()) {
+        const engine::Vec3 at = spot->transform().position();
+        hub.object("国王").transform().setPosition({at.x, at.y, 0});
+        for (const char* other : others) {
+            hub.walkTo(other);
+            EXPECT_FALSE(Player_main_Ctiy::Now_Take) << other << " with the king at " << at.x << ", " << at.y;
+            hub.walkAway();
+        }
+    }
+}
+
 TEST(HubZones, TheHighlightBarsGrowOnEnterAndShrinkOnLeave) {
     Hub hub;
     ranking& board = *hub.object("公告板").get<ranking>();

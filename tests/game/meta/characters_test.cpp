@@ -176,5 +176,30 @@ TEST(Buy_Player, TheArcherBoughtInTheHubShootsHisBowInTheNextRun) {
     EXPECT_LT(Ctrl_Creat::ctrl->Get_Enemy_num_Model(), before) << "the arrows never brought the enemy down";
 }
 
+TEST(Buy_Player, TheArchersAttackKeyShootsAtTheEnemyHisBowHasLockedOn) {
+    // On a keyboard there is no aim stick: the attack key held looses arrows at the enemy
+    // the bow has locked on to, as the melee heroes' key swings their weapon.
+    static const bool published = [] {
+        engine::ArtSet::publish(std::make_shared<engine::ArtSet>(
+            engine::ArtSet::load(std::filesystem::path(LADDERFALL_ASSET_DIR) / "sprites")));
+        return true;
+    }();
+    (void)published;
+    Campfire c(600);
+    c.askForArcher();
+    c.tap(c.buy().Buy_Btn->object());
+    c.hub.h.seconds(0.4);
+    c.hub.h.load(kMainRunScene);
+    c.hub.h.seconds(2);
+    ASSERT_TRUE(View_manger::Instace->Is_bow);
+    const int before = Ctrl_Creat::ctrl->Get_Enemy_num_Model();
+    ASSERT_GT(before, 0);
+    c.hub.h.keyDown(engine::Key::J);
+    c.hub.h.seconds(4);
+    c.hub.h.keyUp(engine::Key::J);
+    c.hub.h.frames(1);
+    EXPECT_LT(Ctrl_Creat::ctrl->Get_Enemy_num_Model(), before) << "the attack key never shot the enemy down";
+}
+
 }  // namespace
 }  // namespace ladderfall

@@ -53,6 +53,24 @@ TEST(Kami, ThePlusBesideTheGoldOpensThePanelWithoutAMessageAndFollowsTheNumber) 
     EXPECT_FLOAT_EQ(kami.transform().localScale().x, 0.5f);
 }
 
+TEST(Kami, ThePlusStaysClearOfTheGoldHoweverManyDigitsItHas) {
+    // The game's font draws a digit some 0.55 em wide; at five digits and more a plus placed
+    // for half an em a digit sat on the number's last one.
+    GoldHub g(5);
+    Kami& kami = *View_manger::Instace->kamiPanel->get<Kami>();
+    ASSERT_TRUE(kami.plusRect && kami.goldText);
+    const engine::Text& gold = *kami.goldText;
+    const engine::RectTransform& goldRect = engine::RectTransform::of(gold.object());
+    const float left = -goldRect.size.x * goldRect.pivot.x;
+    for (const int amount : {0, 9, 600, 20000, 123456, 9999999}) {
+        Game_Manger::game_Manger->Set_Gold(amount);
+        g.hub.h.frames(1);
+        const float digits = static_cast<float>(std::to_string(amount).size());
+        const float drawnRight = left + digits * 0.55f * static_cast<float>(gold.fontSize);
+        EXPECT_GT(kami.plusRect->transform().localPosition().x, drawnRight) << amount;
+    }
+}
+
 TEST(Kami, TheGoldNumberItselfOpensThePanelToo) {
     GoldHub g(300);
     g.tap(*g.hub.object("Gold_UI").findChild("Gold"));

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card.h"
 #include "game/cards/card_manger.h"
+#include "game/cards/card_mess_panel.h"
 #include "game/cards/drag_ui.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/normal_enemy.h"
@@ -180,6 +181,24 @@ TEST_F(RunHand, PlayingTheLastCardRollsTheEmptyHandInByItself) {
     EXPECT_EQ(hand().cardCount(), 0);
     expectRunGoesOn("the last card");
     expectNoErrors();
+}
+
+TEST_F(RunHand, ATappedCardsInformationOpensLargeEnoughToRead) {
+    // The panel opens to 0.4291 of its laid size: laid out at a plain 900 points it showed
+    // its rules at some 15 points, too small to read.
+    start({Card_Ctrl::Att_Card, Card_Ctrl::Add_Heath_Card, Card_Ctrl::Protect});
+    rollOut();
+    h->tap(onScreen(*hand().Cards.at(1)) + Vec2{0, 20});
+    h->seconds(1);
+    engine::SceneObject& info = *hand().Card_Mess_game;
+    const auto corners = engine::RectTransform::of(info).canvasCorners();
+    EXPECT_GT(corners[2].x - corners[0].x, 800);  // about half the screen across
+    const engine::Text& rules = *info.get<Card_Mess_Panel>()->Card_mess;
+    const auto rulesCorners = engine::RectTransform::of(rules.object()).canvasCorners();
+    const float shown = static_cast<float>(rules.fontSize) * (rulesCorners[2].x - rulesCorners[0].x) /
+                        engine::RectTransform::of(rules.object()).size.x;
+    EXPECT_GE(shown, 30) << "points on the screen";
+    EXPECT_EQ(rules.text, "为自己恢复一点生命");
 }
 
 TEST_F(RunHand, TheOverflowChoiceEndsWithTheHandBackInThePlayersControl) {
