@@ -24,6 +24,7 @@
 #include "game/hub/book_view.h"
 #include "game/hub/camera_follow.h"
 #include "game/hub/coming_panel.h"
+#include "game/hub/dixiashi_start.h"
 #include "game/hub/ctrl_view_show.h"
 #include "game/hub/figure.h"
 #include "game/hub/gong_gao.h"
@@ -527,6 +528,12 @@ void buildInterface(Engine& e, const Hero& hero) {
     // The start panels' tutorial button starts nothing: the lesson is played once, when a new
     // save takes its name, and the panel says so rather than promising more.
     tutorial.get<ComingPanel>()->message = "新手教程在新存档起名后开始";
+    if (SceneObject* cellarPanel = panelNamed("DiXiaShi_Panel"))
+        if (auto* cellarStart = cellarPanel->get<DixiaShi_Start>(); cellarStart && cellarStart->Teaching)
+            cellarStart->Teaching->onClick.addListener([ref = Ref<SceneObject>(&tutorial)] {
+                if (ref)
+                    if (auto* panel = ref->get<ComingPanel>()) panel->Open();
+            });
 
     // The dialogue: portrait, name and line on the left, the speaker's choices on the right.
     SceneObject* talk = nullptr;

@@ -8,6 +8,7 @@
 #include "game/cards/card_mess_ctrl.h"
 #include "game/cards/devil_card.h"
 #include "game/cards/devil_shop.h"
+#include "game/hub/coming_panel.h"
 #include "game/hub/dixiashi_start.h"
 #include "game/meta/rank_reward.h"
 #include "game/persistence/value_text.h"
@@ -97,6 +98,18 @@ TEST(CellarPanel, TheCloseButtonGivesTheHubBack) {
     at.hub.h.seconds(0.4);
     EXPECT_FALSE(at.hub.shown("DiXiaShi_Panel"));
     EXPECT_TRUE(at.hub.shown("Att"));
+}
+
+TEST(CellarPanel, TheTutorialButtonTellsWhenTheLessonIsPlayedOverThePanel) {
+    AtTheBasement at("", kToday);
+    ASSERT_TRUE(tapWidget(at.hub.h, &at.panel().Teaching->object(), "新手教程"));
+    at.hub.h.seconds(0.5);
+    ASSERT_TRUE(at.hub.shown("Teaching_Obj"));
+    ComingPanel& note = *at.hub.object("Teaching_Obj").get<ComingPanel>();
+    EXPECT_EQ(note.note->text, "新手教程在新存档起名后开始");
+    ASSERT_TRUE(tapWidget(at.hub.h, &note.close->object(), "知道了"));
+    EXPECT_TRUE(at.hub.shown("DiXiaShi_Panel"));
+    EXPECT_EQ(at.hub.e.sceneIndex(), kHubScene);
 }
 
 TEST(DevilShop, UnlocksACardOnceThePointsReachItsThresholdAndSpendsNone) {
