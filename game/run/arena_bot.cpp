@@ -47,6 +47,11 @@ constexpr float kBullBody = 0.9f;     // its body's touch, at a standstill
 constexpr float kBullRun = 2.0f;      // kept from it while it runs
 constexpr float kBullWatch = 3.2f;    // a bull winding up this near runs at him
 constexpr int kWays = 16;
+// A fireball's line: it hurts within about this much either side of its way (its own size
+// and half the hero's), and is watched from this far off; nearer than the last, the sprint.
+constexpr float kFireHalf = 0.65f;
+constexpr float kFireWatch = 3.0f;
+constexpr float kFireSprint = 1.8f;
 // Where the hero stands in the pit, kept off its walls.
 constexpr Vec2 kPitMin{-4.7f, -2.4f}, kPitMax{4.2f, 1.7f};
 
@@ -179,8 +184,8 @@ Vec2 ArenaBot::roomiest(const AutoplayBot& bot, const std::vector<Foe>& foes, Ve
     return way;
 }
 
-bool ArenaBot::fight(AutoplayBot& bot, const std::vector<engine::SceneObject*>& enemies, Vec2 me,
-                     engine::SceneObject*& target) {
+bool ArenaBot::fight(AutoplayBot& bot, const std::vector<engine::SceneObject*>& enemies,
+                     const std::vector<engine::SceneObject*>& hazards, Vec2 me, engine::SceneObject*& target) {
     target = nullptr;
     View_manger* view = View_manger::Instace;
     if (!view || !Player::Instace) return false;
@@ -203,6 +208,54 @@ bool ArenaBot::fight(AutoplayBot& bot, const std::vector<engine::SceneObject*>& 
         bot.steer(way_);
         return true;
     }
+    // Fireballs on their way to him (a mage throws three, a unit apart): across their lines,
+    // to the side that no line crosses (they fly faster than he walks, so backing away only
+    // meets them later); too close for that, the sprint.
+    struct Line {
+        Vec2 from, dir;
+    };
+    std::vector<Line> lines;
+    float soonest = std::numeric_limits<float>::max();
+    Vec2 threat{};
+    for (engine::SceneObject* o : hazards) {
+        if (bot.classify(*o).kind != AutoplayBot::Kind::Fireball) continue;
+        const engine::Vec3 up = o->transform().up();
+        const Vec2 dir = Vec2{up.x, up.y} * (1 / std::max(Vec2{up.x, up.y}.length(), 1e-3f));
+        const Line line{flat(o->transform().position()), dir};
+        lines.push_back(line);
+        const Vec2 rel = me - line.from;
+        const float along = rel.x * dir.x + rel.y * dir.y;
+        const float across = rel.x * dir.y - rel.y * dir.x;
+        if (along < -kFireHalf || along > kFireWatch || std::abs(across) > kFireHalf || along >= soonest) continue;
+        soonest = along;
+        threat = dir;
+    }
+    if (!lines.empty() && soonest < kFireWatch) {
+        // Of the two ways across, the one whose place a step off is clear of every line.
+        const auto crossed = [&lines](Vec2 p) {
+            int n = 0;
+            for (const Line& l : lines) {
+                const Vec2 rel = p - l.from;
+                const float along = rel.x * l.dir.x + rel.y * l.dir.y;
+                if (along > -kFireHalf && std::abs(rel.x * l.dir.y - rel.y * l.dir.x) < kFireHalf) ++n;
+            }
+            return n;
+        };
+        const Vec2 right{threat.y, -threat.x};
+        const float reach = soonest < kFireSprint ? kSprintReach * 0.5f : kStep;
+        const auto cost = [&](Vec2 w) { return crossed(me + w * reach) * 10 + (offPit(me + w * reach) > 0 ? 5 : 0); };
+        const Vec2 away = cost(right) <= cost(right * -1.0f) ? right : right * -1.0f;
+        if (soonest < kFireSprint && view->Can_Jump && bot.touchable(view->Move_Supper.get())) {
+            way_ = away * 3.0f;
+            wayFor_ = kSprintHold;
+            bot.steer(way_);
+            bot.tap(view->Move_Supper.get());
+            return true;
+        }
+        bot.steer(away * 3.0f);
+        return true;
+    }
+
     // Standing in a trap's reach or a charge's line: the bot's own way out comes first.
     bool inDanger = false, flee = false;
     bot.dangerPush(me, 0, inDanger, flee);

@@ -32,11 +32,11 @@ public:
     /// The fight in an arena, where more keep coming from every side. It picks whom to
     /// strike (`target`: the nearest, a raised shield counting as farther) and leaves the
     /// approach and the blows to the bot, but takes the controls (true) to step across a
-    /// bull's line as it paws the ground and, inside a swing's reach, a raised shield's or a
-    /// body's, to get out: by the sprint, which no blow hurts, through the roomiest way, or
-    /// walking while the sprint cools down.
-    bool fight(AutoplayBot& bot, const std::vector<engine::SceneObject*>& enemies, engine::Vec2 me,
-               engine::SceneObject*& target);
+    /// bull's line as it paws the ground or a fireball's as it comes and, inside a swing's
+    /// reach, a raised shield's or a body's, to get out: by the sprint, which no blow hurts,
+    /// through the roomiest way, or walking while the sprint cools down.
+    bool fight(AutoplayBot& bot, const std::vector<engine::SceneObject*>& enemies,
+               const std::vector<engine::SceneObject*>& hazards, engine::Vec2 me, engine::SceneObject*& target);
 
     /// Real seconds an end panel is read before it is answered (it grows in within 0.6).
     static constexpr float kReadFor = 2.5f;

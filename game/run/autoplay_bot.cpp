@@ -458,10 +458,10 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
                 addDanger(at, 0.8f, false);
                 break;
             case Kind::Glob:
-                addDanger(flat(static_cast<const 毒素&>(*k.component).pointB), 1.4f, false);
+                addDanger(flat(static_cast<const 毒素&>(*k.component).pointB), 1.45f, false);
                 break;
-            case Kind::Cloud:
-                addDanger(at, 1.3f, false);
+            case Kind::Cloud:  // its 0.8 circle reaches the hero's box corner from 1.35 off
+                addDanger(at, 1.45f, false);
                 break;
             case Kind::Rider: {
                 // It gallops along its own up axis, the way its `dir` says.
@@ -1052,7 +1052,7 @@ void AutoplayBot::update() {
     // may take the hero out of a swing's reach instead.
     if (arenaFight() && !ladderUp) {
         engine::SceneObject* target = nullptr;
-        if (arena_.fight(*this, enemies, me, target)) return;
+        if (arena_.fight(*this, enemies, hazards, me, target)) return;
         nearest = target;
         best = target ? (flat(target->transform().position()) - me).length() : std::numeric_limits<float>::max();
     }
