@@ -37,6 +37,7 @@ constexpr float kSpearStart = 1.6f, kSpearReach = 1.9f;
 constexpr float kBurstReach = 0.8f;   // the small one bursts on touch, and runs fast
 constexpr float kBodyReach = 0.6f;    // what only hurts from afar, or by touch
 constexpr float kReadyMargin = 0.1f;  // kept past where a raised shield's swing starts
+constexpr float kSwingBand = 0.85f;   // a level swing misses a hero this far above or below
 constexpr float kBackOff = 0.3f;      // kept past a swinging enemy's reach
 constexpr float kGuardCost = 1.0f;    // a raised shield toward him counts as this much farther
 constexpr float kStep = 0.8f;         // how far ahead each way is weighed
@@ -149,6 +150,9 @@ std::vector<ArenaBot::Foe> ArenaBot::foesOf(AutoplayBot& bot, const std::vector<
         if (f.melee)
             if (const auto* life = o->get<EnemyLife>()) {
                 f.swinging = life->animator && life->animator->isInState("attack");
+                // A swing sweeps level in front of the swinger: well above or below it, nothing
+                // reaches him but a spear, which turns to him.
+                if (f.start == kSwingStart && std::abs(me.y - f.at.y) > kSwingBand) f.swinging = false;
                 f.spent = !life->CandoAtt && !f.swinging;
             }
         // Thrown against a wall it is out of the blade's reach (and a spear still reaches out).
