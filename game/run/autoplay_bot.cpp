@@ -39,9 +39,12 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/fire_move.h"
 #include "game/enemies/huoqiu.h"
+#include "game/enemies/long_gun_enemy.h"
+#include "game/enemies/mage_enemy.h"
 #include "game/enemies/mushroom_boom.h"
 #include "game/enemies/pingzi.h"
 #include "game/enemies/small_emeny.h"
+#include "game/enemies/venom.h"
 #include "game/enemies/xu_kong_xianjing.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/player_main_ctiy.h"
@@ -68,6 +71,7 @@ constexpr float kStandOff = 1.3f;      // where the blade lands and the enemy's 
 constexpr float kBladeAhead = 1.45f;   // the blade's reach in front, to an enemy's middle
 constexpr float kBladeAbove = 0.7f;    // and above or below
 constexpr float kAttackEvery = 0.35f;  // seconds between presses, about one swing
+constexpr float kPressShows = 0.1f;    // a press shows in the hero's swing within this
 constexpr float kCrowdReach = 1.3f;    // enemies this close count as a crowd
 constexpr float kStuckAfter = 0.8f;    // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
@@ -79,7 +83,6 @@ constexpr float kPathCaution = 0.35f;     // hazards are given this much more ro
 constexpr float kGuardBerth = 1.2f;       // a guarded shield bearer's swing falls short of this
 constexpr float kGuardLast = 100;         // a guarded bearer ranks behind every other enemy
 constexpr float kArenaRight = 5.0f;       // the arena's pit is wider than the floors' room on the right
-constexpr float kSprintIn = 2.8f;         // in an arena, the sprint takes the hero in from this near
 
 // Fingers of its own, apart from the mouse: one on the stick, one for taps, one for cards.
 constexpr int kStickFinger = 7;
@@ -117,10 +120,10 @@ const std::array<Talker, 3> kTour{{{"国王", &Player_main_Ctiy::Now_Take},
                                    {"城堡骑士", &Player_main_Ctiy::CBqs},
                                    {"牧师神父", &Player_main_Ctiy::mushi}}};
 constexpr const char* kStairGate = "开始游戏";
-constexpr float kHubNear = 0.3f;       // close enough along an axis to change keys
-constexpr float kReadFor = 1.5f;       // seconds a prompt is read before it is answered
+constexpr float kHubNear = 0.3f;        // close enough along an axis to change keys
+constexpr float kReadFor = 1.5f;        // seconds a prompt is read before it is answered
 constexpr float kTalkPatience = 40.0f;  // a talk still open after this is closed outright
-constexpr float kPanelFade = 0.6f;     // the start panel fades in within this
+constexpr float kPanelFade = 0.6f;      // the start panel fades in within this
 
 Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
@@ -395,6 +398,10 @@ AutoplayBot::Known AutoplayBot::classify(engine::SceneObject& o) {
         k = {&o, Kind::Note, c8};
     else if (auto* c9 = o.get<Fall_Move_Goone>())
         k = {&o, Kind::Rider, c9};
+    else if (auto* c11 = o.get<LongGunEnemy>())
+        k = {&o, Kind::Spear, c11};
+    else if (o.get<mage_Enemy>() || o.get<venom>())
+        k = {&o, Kind::Caster, nullptr};
     known_[&o] = k;
     return k;
 }
@@ -403,11 +410,11 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
                                 const std::vector<engine::SceneObject*>& hazards, Vec2 me) {
     dangers_.clear();
     riders_.clear();
-    // A guarded shield bearer is kept at arm's length while anything else is there to fight,
-    // and always in an arena, where more keep coming and a card goes past the shield; alone
-    // on a floor (the last before the ladder) it is worn down where it stands.
+    // A guarded shield bearer is kept at arm's length while anything else is there to fight;
+    // alone on a floor (the last before the ladder) it is worn down where it stands.
     const auto fightable = [this](engine::SceneObject* o) { return classify(*o).kind != Kind::Shield; };
-    const bool others = arenaFight() || std::any_of(enemies.begin(), enemies.end(), fightable);
+    // In an arena the fight keeps out of a raised shield's swing itself.
+    const bool others = !arenaFight() && std::any_of(enemies.begin(), enemies.end(), fightable);
     for (engine::SceneObject* o : enemies) {
         const Known k = classify(*o);
         const Vec2 at = flat(o->transform().position());
@@ -419,8 +426,8 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
             case Kind::Mushroom:
                 if (lit(static_cast<const MushroomBoom&>(*k.component))) addDanger(at, 2.6f, true);
                 break;
-            case Kind::Bull:  // winding up or charging: out of the line, fast
-                if (!static_cast<const Cow&>(*k.component).CanMove) addDanger(at, 2.8f, true);
+            case Kind::Bull:  // winding up or charging: out of the line, fast (in an arena the fight sees to it)
+                if (!arenaFight() && !static_cast<const Cow&>(*k.component).CanMove) addDanger(at, 2.8f, true);
                 break;
             case Kind::Sleeper:  // napping it cannot be hurt, and it wakes swinging
                 if (static_cast<const Emeny_Ctrl&>(*k.component).Speed) addDanger(at, 0.9f, false);
@@ -451,10 +458,10 @@ void AutoplayBot::gatherDangers(const std::vector<engine::SceneObject*>& enemies
                 addDanger(at, 0.8f, false);
                 break;
             case Kind::Glob:
-                addDanger(flat(static_cast<const 毒素&>(*k.component).pointB), 1.4f, false);
+                addDanger(flat(static_cast<const 毒素&>(*k.component).pointB), 1.45f, false);
                 break;
-            case Kind::Cloud:
-                addDanger(at, 1.3f, false);
+            case Kind::Cloud:  // its 0.8 circle reaches the hero's box corner from 1.35 off
+                addDanger(at, 1.45f, false);
                 break;
             case Kind::Rider: {
                 // It gallops along its own up axis, the way its `dir` says.
@@ -1041,6 +1048,14 @@ void AutoplayBot::update() {
             nearest = enemy;
         }
     }
+    // In an arena whom to strike, and whether to strike now at all, is the arena fight's: it
+    // may take the hero out of a swing's reach instead.
+    if (arenaFight() && !ladderUp) {
+        engine::SceneObject* target = nullptr;
+        if (arena_.fight(*this, enemies, hazards, me, target)) return;
+        nearest = target;
+        best = target ? (flat(target->transform().position()) - me).length() : std::numeric_limits<float>::max();
+    }
     const Vec2 enemyAt = nearest ? flat(nearest->transform().position()) : me;
     // Fight from the side: the blade strikes ahead of the hero and each blow throws the
     // enemy back, so standing and swinging beats stepping in and out.
@@ -1100,14 +1115,14 @@ void AutoplayBot::update() {
         if (dx < kBladeAhead && dy < kBladeAbove) {
             stallTime_ = 0;             // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
-            if (attackWait_ <= 0 && view && tap(view->Att.get())) attackWait_ = kAttackEvery;
-            return;
-        }
-        // In an arena the last steps in go by sprint, whose shelter covers them: a crowd's
-        // spears and swings reach farther than the hero walks between them.
-        if (arenaFight() && best < kSprintIn && view && view->Can_Jump && touchable(view->Move_Supper.get())) {
-            steer(wanted - me);
-            tap(view->Move_Supper.get());
+            if (arenaFight()) {
+                // Where more keep coming, the next blow as soon as the last swing is done: a
+                // press during a swing is lost.
+                const bool swinging = hero->Player_Anim && hero->Player_Anim->getBool("Att");
+                if (attackWait_ <= 0 && !swinging && view && tap(view->Att.get())) attackWait_ = kPressShows;
+            } else if (attackWait_ <= 0 && view && tap(view->Att.get())) {
+                attackWait_ = kAttackEvery;
+            }
             return;
         }
     }

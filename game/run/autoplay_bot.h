@@ -14,9 +14,10 @@
 // feeds the kitten (HubShopping), then goes to the stair gate, seals a card and chooses its
 // start cards at the start panel and starts a run (or, between climbs, goes down to the
 // cellar or into the time trial once their doors are open); a run over for good ends on the
-// end panel's way back to the hub, and it starts the next. It exists for soak tests, benchmarks and a demo; it decides from what is
-// on screen and draws on the game's random numbers only to get unstuck, so a seeded run
-// replays exactly.
+// end panel's way back to the hub, and it starts the next. In the arenas (ArenaBot) it also
+// chooses whom to strike and gets out of the reach of whatever swings at it. It exists for
+// soak tests, benchmarks and a demo; it decides from what is on screen and draws on the
+// game's random numbers only to get unstuck, so a seeded run replays exactly.
 
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@
 #include "engine/input/input.h"
 #include "game/persistence/save_enums.h"
 #include "game/run/arena_bot.h"
-#include "game/run/tutorial_bot.h"
 #include "game/run/hub_shopping.h"
+#include "game/run/tutorial_bot.h"
 
 namespace ladderfall {
 
@@ -192,7 +193,9 @@ private:
         Glob,
         Cloud,
         Note,
-        Rider
+        Rider,
+        Spear,  // its thrust reaches farther than the blade
+        Caster  // the mage and the spitter: they strike from afar, never in reach
     };
     struct Known {
         engine::Ref<engine::SceneObject> object;  // empty once that object is gone

@@ -151,7 +151,9 @@ TEST(BotModes, TheTimeTrialIsFoughtToAFallWhoseSummaryPaysAndKeepsTheBestTime) {
         return out;
     };
     const Outcome first = play(8);
-    EXPECT_GT(first.survived, 3) << "the first enemy comes 3 s in";
+    // The first enemy comes 3 s in and more every 2 to 6 s; a player who keeps out of their
+    // swings holds out past half a minute with the hero's three hearts.
+    EXPECT_GT(first.survived, 30);
     EXPECT_EQ(play(8), first) << "the same seed plays the same trial";
 }
 
@@ -183,4 +185,5 @@ TEST(BotModes, TheCellarPaysEachFallByTheProgressTableAroundOneAdvertRevive) {
     EXPECT_EQ(run.savedNumber("SaveData_G.dat"), gold);
     EXPECT_EQ(run.savedNumber("SaveData_De.dat"), tokens);
     EXPECT_GT(gold, 100) << "the bot fought well enough to be paid";
+    EXPECT_GE(progressAtFalls[0], 30) << "with the gold sword, the giant and the big heal the first fall already pays";
 }
