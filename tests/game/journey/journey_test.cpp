@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/cards/draw_card_manger.h"
 #include "game/cards/go_card_pack.h"
+#include "game/enemies/emeny_ghost.h"
 #include "game/hub/player_main_ctiy.h"
 #include "game/hub/start_panel.h"
 #include "game/run/ctrl_creat.h"
@@ -32,23 +33,67 @@ namespace {
 
 class Journey : public ::testing::Test, public Hands {
 protected:
-    // A seed whose floor 2 holds an enemy that strikes (a ghost only chills, a sleeper naps).
+    // The steps look at what the floors hold rather than count on the order of the draws.
     Journey() : Hands(2) {}
 
-    /// Goes among the floor's enemies until the run has ended, at most `patience` seconds.
+    /// The floor's enemies that can hurt the hero: a ghost only chills him.
+    static std::vector<engine::SceneObject*> strikers() {
+        std::vector<engine::SceneObject*> found;
+        for (const auto& slot : Ctrl_Creat::ctrl->map_list)
+            if (engine::SceneObject* foe = slot.enemy.get();
+                foe && foe->activeInHierarchy() && !foe->get<Emeny_Ghost>())
+                found.push_back(foe);
+        return found;
+    }
+
+    static std::vector<engine::SceneObject*> foes() {
+        std::vector<engine::SceneObject*> found;
+        for (const auto& slot : Ctrl_Creat::ctrl->map_list)
+            if (engine::SceneObject* foe = slot.enemy.get(); foe && foe->activeInHierarchy()) found.push_back(foe);
+        return found;
+    }
+
+    /// Goes among the floor's strikers until the run has ended, at most `patience` seconds.
     bool waitForDeath(double patience) {
         for (double t = 0; t < patience && !run()->Die_End; t += 0.5) {
             // Up to the nearest one: a sleeper or a shield bearer may not come to him.
-            engine::SceneObject* nearest = nullptr;
-            for (const auto& slot : Ctrl_Creat::ctrl->map_list)
-                if (engine::SceneObject* foe = slot.enemy.get(); foe && foe->activeInHierarchy()) {
-                    nearest = foe;
-                    break;
-                }
-            if (nearest && !handLocked()) walkTo(nearest->transform().position(), 0.5f, 0.4);
+            const std::vector<engine::SceneObject*> near = strikers();
+            if (near.empty()) return false;
+            const Vec3 at = hero()->transform().position();
+            const auto distance = [&](const engine::SceneObject* o) {
+                const Vec3 d = o->transform().position() - at;
+                return Vec2{d.x, d.y}.length();
+            };
+            const engine::SceneObject* nearest = *std::min_element(
+                near.begin(), near.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+            if (!handLocked()) walkTo(nearest->transform().position(), 0.5f, 0.4);
             h.seconds(0.1);
         }
         return run()->Die_End;
+    }
+
+    /// Up the ladder of a cleared floor to the next one.
+    void climb(const std::string& step) {
+        SCOPED_TRACE(step);
+        const int from = run()->Now_Level;
+        walkTo(GO_Next::Go_next->transform().position() + Vec3{0, 0.6f, 0}, 0.2f, 10);
+        h.seconds(2);
+        ASSERT_EQ(run()->Now_Level, from + 1) << "the ladder did not take the hero up";
+        h.seconds(1.6);  // the floor's enemies come 1.5 s in
+    }
+
+    /// Climbs until a floor holds an enemy that strikes, clearing a floor of ghosts on the
+    /// way: which kinds a floor holds is the run's draw, and a ghost alone never ends a run.
+    void climbToAStriker(int lastFloor) {
+        climb("up from floor " + std::to_string(run()->Now_Level));
+        while (!HasFatalFailure() && strikers().empty()) {
+            ASSERT_LT(run()->Now_Level, lastFloor) << "no enemy that strikes up to floor " << lastFloor;
+            for (engine::SceneObject* ghost : foes()) {
+                fight(*ghost, "a ghost of floor " + std::to_string(run()->Now_Level));
+                if (HasFatalFailure()) return;
+            }
+            climb("up from floor " + std::to_string(run()->Now_Level));
+        }
     }
 
     /// After the death: the panel slides in and its draw runs; its buttons can be touched.
@@ -76,22 +121,32 @@ protected:
         h.seconds(1.5);
     }
 
-    /// Walks up to floor 1's one enemy and strikes until it falls; the ladder rises.
-    void fightFloorOne(const std::string& step) {
+    /// Walks up to an enemy and strikes until it falls.
+    void fight(engine::SceneObject& enemy, const std::string& step) {
         SCOPED_TRACE(step);
-        engine::SceneObject* enemy = Ctrl_Creat::ctrl->map_list.at(0).enemy.get();
         const int kills = Total::total->Emeny_num;
-        for (int blow = 0; blow < 40 && enemy->activeInHierarchy(); ++blow) {
-            const Vec3 at = enemy->transform().position();
-            const float side = hero()->transform().position().x < at.x ? -1.0f : 1.0f;
-            walkTo(at + Vec3{side * 1.1f, 0, 0}, 0.3f, 3);
+        for (int blow = 0; blow < 40 && enemy.activeInHierarchy(); ++blow) {
+            const Vec3 at = enemy.transform().position();
+            const Vec3 from = hero()->transform().position();
+            const float side = from.x < at.x ? -1.0f : 1.0f;
+            // Into reach in short steps, so that a foe that moves is followed and one that
+            // strikes meanwhile is struck back as soon as it is in reach.
+            if (std::abs(at.x - from.x) > 1.4f || std::abs(at.y - from.y) > 0.4f)
+                walkTo(at + Vec3{side * 1.1f, 0, 0}, 0.3f, 0.5);
             push({-side, 0}, 0.05);  // face it
             tap(view()->Att.get(), "attack");
             h.seconds(0.3);
         }
-        EXPECT_FALSE(enemy->activeInHierarchy());
-        EXPECT_EQ(Total::total->Emeny_num, kills + 1);
+        ASSERT_FALSE(enemy.activeInHierarchy()) << "it never fell";
+        // A mushroom among the floor's traps that blows up meanwhile counts as a kill too.
+        EXPECT_GT(Total::total->Emeny_num, kills) << "the kill was not counted";
         h.seconds(1.2);
+    }
+
+    /// Walks up to floor 1's one enemy and strikes until it falls; the ladder rises.
+    void fightFloorOne(const std::string& step) {
+        SCOPED_TRACE(step);
+        fight(*Ctrl_Creat::ctrl->map_list.at(0).enemy.get(), "floor 1's enemy");
         EXPECT_FALSE(GO_Next::Go_next->tizi) << "the ladder has not risen";
     }
 
@@ -186,11 +241,12 @@ TEST_F(Journey, FromTheHubThroughAFightADeathARevivalARestartAndAFullHand) {
     h.seconds(1.5);
     expectPlaying("the hand rolled in");
 
-    // Up the ladder to floor 2, where the hero stands and lets its enemies have him.
-    walkTo(GO_Next::Go_next->transform().position() + Vec3{0, 0.6f, 0}, 0.2f, 10);
-    h.seconds(2);
-    ASSERT_EQ(run()->Now_Level, 2);
-    ASSERT_TRUE(waitForDeath(120)) << "floor 2's enemies never got the hero";
+    // Up the ladder to floor 2, where the hero goes among its enemies and lets them have
+    // him; a floor of ghosts alone he clears and leaves for the next.
+    climbToAStriker(5);
+    ASSERT_FALSE(HasFatalFailure());
+    const int diedOn = run()->Now_Level;
+    ASSERT_TRUE(waitForDeath(120)) << "floor " << diedOn << "'s enemies never got the hero";
     expectEndPanel("the first death");
 
     // The revive: the advert plays, is closed, and the run goes on where it was.
@@ -205,7 +261,7 @@ TEST_F(Journey, FromTheHubThroughAFightADeathARevivalARestartAndAFullHand) {
     h.seconds(1);
     EXPECT_FALSE(run()->Die_End);
     EXPECT_EQ(hero()->Heath, 3);
-    EXPECT_EQ(run()->Now_Level, 2);
+    EXPECT_EQ(run()->Now_Level, diedOn);
     expectPlaying("revived");
     expectMoves("revived");
 
