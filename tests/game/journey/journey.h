@@ -118,12 +118,12 @@ public:
         h.frames(1);
     }
 
-    /// Walks the hero toward a world point until he is within `near` of it (or time runs out).
-    /// Near the goal the pushes shorten, as a thumb's do, so that he does not step over it
-    /// back and forth.
+    /// Walks the hero toward a world point until he is within `near` of it (or time runs out,
+    /// or he falls on the way: the end panel then covers the stick). Near the goal the pushes
+    /// shorten, as a thumb's do, so that he does not step over it back and forth.
     void walkTo(Vec3 goal, float near, double patience = 8) {
         double pace = 0;  // world units per second of push, from the last full one
-        for (double t = 0; t < patience;) {
+        for (double t = 0; t < patience && !(run() && run()->Die_End);) {
             const Vec3 from = hero()->transform().position();
             const Vec3 d = goal - from;
             const Vec2 way{d.x, d.y};

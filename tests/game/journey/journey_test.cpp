@@ -89,6 +89,7 @@ protected:
         while (!HasFatalFailure() && strikers().empty()) {
             ASSERT_LT(run()->Now_Level, lastFloor) << "no enemy that strikes up to floor " << lastFloor;
             for (engine::SceneObject* ghost : foes()) {
+                if (!ghost->activeInHierarchy()) continue;  // a blow at another took it too
                 fight(*ghost, "a ghost of floor " + std::to_string(run()->Now_Level));
                 if (HasFatalFailure()) return;
             }
@@ -271,12 +272,17 @@ TEST_F(Journey, FromTheHubThroughAFightADeathARevivalARestartAndAFullHand) {
     ASSERT_TRUE(run()->Die_End);
     expectEndPanel("the second death");
     ASSERT_TRUE(tap(&run()->End_Panel->get<Draw_card_Manger>()->Restart->object(), "restart"));
+    // The tally and the health start again at once: a mushroom among the floor's traps may
+    // blow up, hurt him and count as a kill before the enemy comes.
+    h.frames(2);
+    ASSERT_NE(Total::total, nullptr);
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(Total::total->Emeny_num, 0);
+    EXPECT_EQ(hero()->Heath, 3);
     h.seconds(2.5);
     ASSERT_NE(run(), nullptr);
     EXPECT_FALSE(run()->Die_End);
     EXPECT_EQ(run()->Now_Level, 1);
-    EXPECT_EQ(Total::total->Emeny_num, 0);
-    EXPECT_EQ(hero()->Heath, 3);
     EXPECT_EQ(hand()->Cards.size(), 3u);
     expectPlaying("restarted");
     expectMoves("restarted");
