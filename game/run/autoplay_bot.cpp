@@ -67,12 +67,12 @@ namespace ladderfall {
 namespace {
 using engine::Vec2;
 
-constexpr float kStandOff = 1.3f;      // where the blade lands and the enemy's swing falls short
-constexpr float kBladeAhead = 1.45f;   // the blade's reach in front, to an enemy's middle
-constexpr float kBladeAbove = 0.7f;    // and above or below
-constexpr float kPressShows = 0.1f;    // a press shows in the hero's swing within this
-constexpr float kCrowdReach = 1.3f;    // enemies this close count as a crowd
-constexpr float kStuckAfter = 0.8f;    // seconds without progress before a detour
+constexpr float kStandOff = 1.3f;     // where the blade lands and the enemy's swing falls short
+constexpr float kBladeAhead = 1.45f;  // the blade's reach in front, to an enemy's middle
+constexpr float kBladeAbove = 0.7f;   // and above or below
+constexpr float kPressShows = 0.1f;   // a press shows in the hero's swing within this
+constexpr float kCrowdReach = 1.3f;   // enemies this close count as a crowd
+constexpr float kStuckAfter = 0.8f;   // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
 
 constexpr float kEndPanelWatch = 7.0f;    // the panel slides in, the pointer sweeps, the card turns
