@@ -67,13 +67,12 @@ namespace ladderfall {
 namespace {
 using engine::Vec2;
 
-constexpr float kStandOff = 1.3f;      // where the blade lands and the enemy's swing falls short
-constexpr float kBladeAhead = 1.45f;   // the blade's reach in front, to an enemy's middle
-constexpr float kBladeAbove = 0.7f;    // and above or below
-constexpr float kAttackEvery = 0.35f;  // seconds between presses, about one swing
-constexpr float kPressShows = 0.1f;    // a press shows in the hero's swing within this
-constexpr float kCrowdReach = 1.3f;    // enemies this close count as a crowd
-constexpr float kStuckAfter = 0.8f;    // seconds without progress before a detour
+constexpr float kStandOff = 1.3f;     // where the blade lands and the enemy's swing falls short
+constexpr float kBladeAhead = 1.45f;  // the blade's reach in front, to an enemy's middle
+constexpr float kBladeAbove = 0.7f;   // and above or below
+constexpr float kPressShows = 0.1f;   // a press shows in the hero's swing within this
+constexpr float kCrowdReach = 1.3f;   // enemies this close count as a crowd
+constexpr float kStuckAfter = 0.8f;   // seconds without progress before a detour
 constexpr float kDetourLength = 0.6f;
 
 constexpr float kEndPanelWatch = 7.0f;    // the panel slides in, the pointer sweeps, the card turns
@@ -861,6 +860,14 @@ bool AutoplayBot::playCards() {
     return false;
 }
 
+void AutoplayBot::strike(View_manger& view, const Player& hero) {
+    // The next blow as soon as the last swing is done: a press during a swing is lost. With
+    // the shield up the swing is the shield's own.
+    const bool shield = Game_Manger::game_Manger && Game_Manger::game_Manger->Now_Dun;
+    const bool swinging = hero.Player_Anim && hero.Player_Anim->getBool(shield ? "DunAtt" : "Att");
+    if (attackWait_ <= 0 && !swinging && tap(view.Att.get())) attackWait_ = kPressShows;
+}
+
 Vec2 AutoplayBot::roomOffset() const {
     // The screen's middle: the main room's, or the encounter's arena, which lies beside it at
     // the same height (its camera rests a little lower, at the hero's place there).
@@ -1115,14 +1122,7 @@ void AutoplayBot::update() {
         if (dx < kBladeAhead && dy < kBladeAbove) {
             stallTime_ = 0;             // at its goal
             steer({-side * 0.12f, 0});  // a light touch turns the hero to face it
-            if (arenaFight()) {
-                // Where more keep coming, the next blow as soon as the last swing is done: a
-                // press during a swing is lost.
-                const bool swinging = hero->Player_Anim && hero->Player_Anim->getBool("Att");
-                if (attackWait_ <= 0 && !swinging && view && tap(view->Att.get())) attackWait_ = kPressShows;
-            } else if (attackWait_ <= 0 && view && tap(view->Att.get())) {
-                attackWait_ = kAttackEvery;
-            }
+            if (view) strike(*view, *hero);
             return;
         }
     }

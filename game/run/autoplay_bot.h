@@ -41,6 +41,7 @@ class Card_Manger;
 class Total;
 
 class View_manger;
+class Player;
 
 class AutoplayBot : public engine::Component {
 public:
@@ -217,6 +218,8 @@ private:
     int keyPanelSearch_ = 0;
     bool wasEnded_ = false;
     float attackWait_ = 0;
+    /// Presses attack once the hero's swing is over (and the press before has had time to show).
+    void strike(View_manger& view, const Player& hero);
     float stuckTime_ = 0;
     float detourTime_ = 0;
     engine::Vec2 detour_{};
