@@ -24,8 +24,8 @@
 #include "game/hub/book_view.h"
 #include "game/hub/camera_follow.h"
 #include "game/hub/coming_panel.h"
-#include "game/hub/dixiashi_start.h"
 #include "game/hub/ctrl_view_show.h"
+#include "game/hub/dixiashi_start.h"
 #include "game/hub/figure.h"
 #include "game/hub/gong_gao.h"
 #include "game/hub/hub_bounds.h"
@@ -280,7 +280,8 @@ Places buildPlaces(Engine& e) {
 }
 
 SceneObject& character(Engine& e, const CharacterEntry& entry) {
-    SceneObject& c = spriteObject(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
+    SceneObject& c =
+        spriteObject(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
     c.setTag("MainCtiy");
     c.transform().setLocalScale({entry.scale, entry.scale, 1});
     c.add<Animator>(idleController(entry.clip));
@@ -473,6 +474,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& gold = uiObject(e, "Gold_UI", canvas, {-800, 480}, {300, 80});
     uiImage(e, "coin", gold, {-90, 0}, {64, 64}, "ui/coin");
     Text& goldText = uiText(e, "Gold", gold, {40, 0}, {200, 70}, "0", 48, TextAlignment::MiddleLeft);
+    // The kitten's button under the gold is made with the controls, under every panel: made
+    // after them it stayed bright over their dim and took taps through the resume prompt.
+    view.Mao_button = &buildCatButton(e, canvas);
 
     // The corner buttons fold away behind the fold button; their places are the fold's.
     SceneObject& corner = uiObject(e, "Corner_Buttons", canvas, {900, 480}, {1, 1});
@@ -664,7 +668,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Start_Panel = &startBack.object();
     view.Load_Save = &buildResumePanel(e, canvas);
     view.XiaomiaomiaoPanel = &catPanel;
-    view.Mao_button = &buildCatButton(e, canvas);
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");
