@@ -212,12 +212,14 @@ void buildCastle(Engine& e) {
     wall(e, walls, "north", {0, kFloorMax.y + 0.8f}, {54, 1});
     wall(e, walls, "south", {0, kFloorMin.y - 0.8f}, {54, 1});
     spriteObject(e, "Throne", "hub/throne", {0, 2.9f, 0}, kPropOrder);
-    // Each room's name over its door way.
+    // Each room's name over its door way; the machine room's sits on the bare wall between
+    // the lucky machine and the weapon rack, clear of the hands that point at the machine
+    // and the cellar door.
     struct Sign {
         const char* text;
         float x;
     };
-    for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 17.5f}}) {
+    for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 14.8f}}) {
         SceneObject& canvas = worldCanvas(e, std::string("sign_") + sign.text, nullptr);
         canvas.transform().setLocalPosition({sign.x, 4.1f, 0});
         Text& t = uiText(e, "sign", canvas, {0, 0}, {800, 80}, sign.text, 48);
