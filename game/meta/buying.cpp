@@ -101,6 +101,7 @@ void Buying::turnOver() {
         if (ZZ_Card_Image) ZZ_Card_Image->sprite = Card_mess->image;
         if (texe1) texe1->text = Card_mess->Tile;
         if (text2) text2->text = Card_mess->Tile;
+        if (Card_Plate_Name) Card_Plate_Name->text = Card_mess->Cards_Name;
         if (Card_Mess_Text_Name) Card_Mess_Text_Name->text = Card_mess->Cards_Name;
         if (Card_Mess_Cointain) Card_Mess_Cointain->text = Card_mess->Card_mess;
     }

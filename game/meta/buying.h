@@ -34,7 +34,8 @@ public:
     engine::Ref<engine::SceneObject> Card1;  ///< the front face (the card's picture is on it)
     engine::Ref<engine::SceneObject> Card2;  ///< the back face
     engine::Ref<engine::Image> ZZ_Card_Image;
-    engine::Ref<engine::Text> texe1, text2;  ///< the category word, at the card's two corners
+    engine::Ref<engine::Text> texe1, text2;     ///< the category word, at the card's two corners
+    engine::Ref<engine::Text> Card_Plate_Name;  ///< the name on the card's own plate
     engine::Ref<engine::Text> Card_Mess_Text_Name, Card_Mess_Cointain;
     engine::Ref<engine::SceneObject> Quality_Image;
     engine::Ref<engine::Text> Quality_Text;

@@ -32,7 +32,6 @@ using namespace engine;
 // A card face is 30 × 42 pixels; on these panels one pixel is five reference points.
 constexpr Vec2 kFace{150, 210};
 constexpr Color kShadowInk{0.08f, 0.06f, 0.11f, 1};
-constexpr Color kPlateInk{0.3f, 0.18f, 0.2f, 1};
 constexpr Color kWarningInk{0.75f, 0.12f, 0.15f, 1};
 
 const std::array<const char*, 5> kFrames{"card/frame/normal", "card/frame/rare", "card/frame/epic", "card/frame/luck",
@@ -244,7 +243,9 @@ Config_Cards& buildDeck(Engine& e, SceneObject& canvas) {
 
 SceneObject& buildBrowser(Engine& e, SceneObject& canvas, const std::vector<SpriteRef>& images) {
     SceneObject* content = nullptr;
-    SceneObject& root = grownPanel(e, "Cheak_This", canvas, {0, 0}, {1400, 860}, 1, content);
+    // Big enough to cover the collection's own close in its top corner: peeking out just
+    // above this panel's close, there were two closes a finger could take for each other.
+    SceneObject& root = grownPanel(e, "Cheak_This", canvas, {0, 0}, {1500, 960}, 1, content);
     auto& browser = root.add<Cheak_This>();
     SceneObject& start = uiObject(e, "Start_panelk", *content, {0, 0}, {1400, 860});
     inkText(e, "title", start, {0, 300}, {700, 80}, "卡牌品质", 60);
@@ -274,7 +275,7 @@ SceneObject& buildBrowser(Engine& e, SceneObject& canvas, const std::vector<Spri
     browser.Nor_mal_Panel = pages[0];
     browser.Rate_Panel = pages[1];
     browser.Epic_Panel = pages[2];
-    browser.Close_Btn = &uiLabelButton(e, "Close_Btn", *content, {600, 370}, {160, 80}, "关闭", 36);
+    browser.Close_Btn = &uiLabelButton(e, "Close_Btn", *content, {620, 385}, {160, 80}, "关闭", 36);
     root.setActive(false);
     return root;
 }

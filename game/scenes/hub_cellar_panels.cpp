@@ -64,10 +64,11 @@ void shopItem(Engine& e, SceneObject& parent, const std::string& name, Vec2 at, 
     uiImage(e, "icon", item, {0, 120}, {110, 110}, "ui/devil_token");
     ink(e, "name", item, {0, 30}, {290, 60}, label, 38);
     ink(e, "need", item, {0, -25}, {290, 50}, "需要恶魔点数: " + std::to_string(need), 28);
-    card.Show_mess = &uiLabelButton(e, "Show_mess", item, {-70, -100}, {130, 70}, "查看", 30);
-    card.Buy_Card = &uiLabelButton(e, "Buy_Card", item, {70, -100}, {130, 70}, buy, 30);
+    // The buttons and the note under them stay on the item's page, off its frame.
+    card.Show_mess = &uiLabelButton(e, "Show_mess", item, {-59, -90}, {116, 66}, "查看", 28);
+    card.Buy_Card = &uiLabelButton(e, "Buy_Card", item, {59, -90}, {116, 66}, buy, 28);
     const auto note = [&](const char* noteName, const char* words) {
-        Text& t = ink(e, noteName, item, {0, -170}, {290, 50}, words, 30);
+        Text& t = ink(e, noteName, item, {0, -148}, {230, 44}, words, 30);
         t.object().setActive(false);
         return &t.object();
     };

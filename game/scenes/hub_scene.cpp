@@ -24,8 +24,8 @@
 #include "game/hub/book_view.h"
 #include "game/hub/camera_follow.h"
 #include "game/hub/coming_panel.h"
-#include "game/hub/dixiashi_start.h"
 #include "game/hub/ctrl_view_show.h"
+#include "game/hub/dixiashi_start.h"
 #include "game/hub/figure.h"
 #include "game/hub/gong_gao.h"
 #include "game/hub/hub_bounds.h"
@@ -212,12 +212,14 @@ void buildCastle(Engine& e) {
     wall(e, walls, "north", {0, kFloorMax.y + 0.8f}, {54, 1});
     wall(e, walls, "south", {0, kFloorMin.y - 0.8f}, {54, 1});
     spriteObject(e, "Throne", "hub/throne", {0, 2.9f, 0}, kPropOrder);
-    // Each room's name over its door way.
+    // Each room's name over its door way; the machine room's sits on the bare wall between
+    // the lucky machine and the weapon rack, clear of the hands that point at the machine
+    // and the cellar door.
     struct Sign {
         const char* text;
         float x;
     };
-    for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 17.5f}}) {
+    for (const Sign sign : {Sign{"藏书室与礼拜堂", -17.5f}, Sign{"王座大厅", 0}, Sign{"机关室", 14.8f}}) {
         SceneObject& canvas = worldCanvas(e, std::string("sign_") + sign.text, nullptr);
         canvas.transform().setLocalPosition({sign.x, 4.1f, 0});
         Text& t = uiText(e, "sign", canvas, {0, 0}, {800, 80}, sign.text, 48);
@@ -280,7 +282,8 @@ Places buildPlaces(Engine& e) {
 }
 
 SceneObject& character(Engine& e, const CharacterEntry& entry) {
-    SceneObject& c = spriteObject(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
+    SceneObject& c =
+        spriteObject(e, entry.name, entry.clip + std::string("/0"), {entry.at.x, entry.at.y, 0}, kActorOrder);
     c.setTag("MainCtiy");
     c.transform().setLocalScale({entry.scale, entry.scale, 1});
     c.add<Animator>(idleController(entry.clip));
@@ -473,6 +476,9 @@ void buildInterface(Engine& e, const Hero& hero) {
     SceneObject& gold = uiObject(e, "Gold_UI", canvas, {-800, 480}, {300, 80});
     uiImage(e, "coin", gold, {-90, 0}, {64, 64}, "ui/coin");
     Text& goldText = uiText(e, "Gold", gold, {40, 0}, {200, 70}, "0", 48, TextAlignment::MiddleLeft);
+    // The kitten's button under the gold is made with the controls, under every panel: made
+    // after them it stayed bright over their dim and took taps through the resume prompt.
+    view.Mao_button = &buildCatButton(e, canvas);
 
     // The corner buttons fold away behind the fold button; their places are the fold's.
     SceneObject& corner = uiObject(e, "Corner_Buttons", canvas, {900, 480}, {1, 1});
@@ -664,7 +670,6 @@ void buildInterface(Engine& e, const Hero& hero) {
     view.Start_Panel = &startBack.object();
     view.Load_Save = &buildResumePanel(e, canvas);
     view.XiaomiaomiaoPanel = &catPanel;
-    view.Mao_button = &buildCatButton(e, canvas);
     view.ChouJiang_Machine = panelNamed("Luck");
     view.DiXiaShi_Panel = panelNamed("DiXiaShi_Panel");
     view.Model_Panel = panelNamed("Model_Panel");

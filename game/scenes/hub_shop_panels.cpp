@@ -68,6 +68,14 @@ Buying& buildReveal(Engine& e, SceneObject& canvas, Buy_Card& shop) {
     reveal.ZZ_Card_Image = &uiImage(e, "ZZ_Card_Image", face, {0, 36}, {120, 120}, "card/back");
     reveal.texe1 = &uiText(e, "texe1", face, {-40, 108}, {90, 26}, "", 20);
     reveal.text2 = &uiText(e, "text2", face, {40, -108}, {90, 26}, "", 20);
+    // The name on the card's plate as on every other face, as wide as the plate: a long
+    // name shrinks rather than run past it.
+    Text& plateName = uiText(e, "Card_Plate_Name", face, {0, -79}, {115, 40}, "", 29);
+    plateName.color = kPlateInk;
+    plateName.bestFit = true;
+    plateName.minSize = 8;
+    plateName.maxSize = 29;
+    reveal.Card_Plate_Name = &plateName;
     Image& backFace = uiImage(e, "Card2", *content, kCardAt, kFaceSize, "card/back");
     backFace.object().transform().setLocalScale(Buying::kCardScale);
     reveal.Card1 = &front.object();

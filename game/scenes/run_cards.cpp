@@ -74,7 +74,6 @@ constexpr Vec2 kWordAt{0, 18}, kWordSize{44, 7};
 constexpr Vec2 kShadowOffset{0.6f, -0.6f};
 constexpr Vec2 kNameAt{0, -19.8f}, kNameSize{40, 8};
 constexpr Color kShadowInk{0.08f, 0.06f, 0.11f, 1};
-constexpr Color kPlateInk{0.3f, 0.18f, 0.2f, 1};
 
 /// The category word once, over its own dark shadow: the second text is the shadow, drawn first.
 std::pair<Text*, Text*> categoryWord(Engine& e, SceneObject& card) {

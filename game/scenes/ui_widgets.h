@@ -19,6 +19,8 @@ namespace ladderfall {
 
 /// Words on a panel's sand or a button's gold are written in dark wood.
 inline constexpr engine::Color kPanelInk{0.31f, 0.18f, 0.17f, 1};
+/// A card name on the light plate at the foot of a card face.
+inline constexpr engine::Color kPlateInk{0.3f, 0.18f, 0.2f, 1};
 /// The most interface points an art pixel of a framed picture's border takes: a frame some
 /// thirty points wide on every panel, big or small.
 inline constexpr float kPanelFramePixel = 8;

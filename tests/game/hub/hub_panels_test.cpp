@@ -7,12 +7,15 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hub/book_view.h"
 #include "game/hub/coming_panel.h"
 #include "game/hub/gong_gao.h"
 #include "game/hub/start_panel.h"
+#include "game/meta/xiao_cat.h"
+#include "game/persistence/save.h"
 #include "tests/game/hub/hub_scene.h"
 #include "tests/game/hub/hub_taps.h"
 
@@ -150,6 +153,28 @@ TEST(FloatingStick, TheFloatingStickShowsWhereItWaitsWhileNoFingerHoldsIt) {
     hub.h.frames(2);
     EXPECT_FALSE(hub.shown("Joy_base"));
     EXPECT_TRUE(hub.shown("Joy_rest"));
+}
+
+TEST(ModalPanel, TheCatButtonUnderTheGoldWaitsBehindTheResumePrompt) {
+    // The kitten follows the hero, so its button shows, and a parked run waits at the start point.
+    Hub hub([](Save& save) {
+        save.save_MaoXin(14);  // won over
+        save.save_MaoGensui(1);
+        save.Save_Now_Level(Save_Game{5, 17, 23, 9, 2, {}});
+    });
+    engine::SceneObject& cat = hub.object("Mao_button");
+    EXPECT_TRUE(engine::touchable(cat));
+    hub.walkTo("开始游戏");
+    hub.interact();
+    ASSERT_TRUE(hub.shown("Load_Save"));
+    EXPECT_FALSE(engine::touchable(cat));
+    engine::Vec2 middle{};
+    for (const engine::Vec2 corner : engine::RectTransform::of(cat).canvasCorners()) middle = middle + corner * 0.25f;
+    hub.h.tap(engine::Canvas::canvasToScreen(hub.e, middle));
+    hub.h.press(engine::Key::M);
+    hub.h.frames(2);
+    EXPECT_TRUE(XiaoCat::gensui) << "the tap reached the cat button through the prompt";
+    EXPECT_TRUE(hub.shown("Load_Save"));
 }
 
 }  // namespace

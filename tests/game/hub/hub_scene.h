@@ -17,6 +17,7 @@
 #include "game/hub/ranking.h"
 #include "game/hub/take.h"
 #include "game/hub/view_manger.h"
+#include "game/meta/xiao_cat.h"
 #include "game/persistence/save.h"
 #include "game/run/game_manger.h"
 #include "game/scenes/scenes.h"
@@ -32,6 +33,7 @@ inline void resetHubStatics() {
     Baoxiang::startKey = false;
     Game_Manger::FixJoy = true;
     Cards_Main_manger::Name_Asked = false;
+    XiaoCat::gensui = false;  // a kitten that followed in one test stays home in the next
 }
 
 struct Hub {

@@ -175,6 +175,7 @@ TEST(Buy_Card, ANewKindIsRevealedJoinsTheCollectionUnsealedAndIsWrittenAtOnce) {
     s.hub.h.seconds(7.5);
     Buying& r = s.reveal();
     EXPECT_EQ(r.Card_Mess_Text_Name->text, "小血瓶");
+    EXPECT_EQ(r.Card_Plate_Name->text, "小血瓶") << "the name on the card's own plate";
     EXPECT_EQ(r.Card_Mess_Cointain->text, "为自己恢复一点生命");
     EXPECT_EQ(r.texe1->text, "Buff");
     EXPECT_EQ(r.Quality_Text->text, "普通");
