@@ -4,7 +4,6 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_set>
@@ -18,15 +17,6 @@ namespace {
 constexpr unsigned short kReadyStateDone = 4;
 // What Emscripten writes as the status of a fetch it closes in flight.
 constexpr unsigned short kClosedInFlight = 0xFFFF;
-
-bool hasHttpScheme(const std::string& url) {
-    const auto colon = url.find("://");
-    if (colon == std::string::npos) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return (scheme == "http" || scheme == "https") && url.size() > colon + 3;
-}
 
 // Closing an Emscripten fetch in flight frees it but leaves its XMLHttpRequest running, whose
 // late answer would then be written into freed memory: the request is aborted first.

@@ -40,6 +40,10 @@ public:
     virtual void cancel() = 0;
 };
 
+/// Whether the URL is http:// or https:// (any case) with something after the scheme: the
+/// only URLs either client starts.
+bool hasHttpScheme(const std::string& url);
+
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
