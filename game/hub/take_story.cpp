@@ -141,7 +141,12 @@ engine::Sequence Take_Story::openCatPanelAfterMeow() {
     // The talk goes and the panel comes: its own close gives the hub's controls back.
     if (Take* panel = object().getInParent<Take>()) {
         engine::killTweens(panel->object(), engine::TweenKind::Scale);
-        engine::tweenScale(panel->object(), 0, kTalkGives);
+        // The choices go with the talk, as a goodbye takes them: left standing in the shrunk
+        // panel, the talk still counted as open.
+        const engine::Ref<engine::SceneObject> group = &object();
+        engine::tweenScale(panel->object(), 0, kTalkGives).onComplete([group] {
+            if (group) group->setActive(false);
+        });
     }
     if (View_manger::Instace) View_manger::Instace->openCatPanel();
 }

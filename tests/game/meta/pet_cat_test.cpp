@@ -107,6 +107,7 @@ TEST(XiaomiaomiaoPanel, TheKittensTalkComesFirstAndAPatOpensItsPanelWithItsFoodA
     EXPECT_NEAR(cat.panel().transform().localScale().x, 0, 1e-3f);  // the answering meow is read first
     cat.hub->h.seconds(1.0);
     EXPECT_FALSE(cat.hub->talking());  // the talk gives way to the panel
+    EXPECT_FALSE(choice.object().activeSelf());  // and its choices with it
     EXPECT_NEAR(cat.panel().transform().localScale().x, 0.5f, 1e-3f);
     EXPECT_EQ(cat.panel().foodNumText->text, "3");
     EXPECT_EQ(cat.hearts(), heartRow(2, true));  // five halves: two hearts and a half
