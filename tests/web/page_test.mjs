@@ -161,7 +161,7 @@ try {
 
   // The hero walks with the keyboard: east through the throne hall, then north to the wall
   // and along it until J at the stair gate opens the start panel. Its 开始游戏 button is
-  // at (250, 150) from the screen's middle, white glyphs on a gold face.
+  // at (250, 150) from the screen's middle, dark glyphs on a gold face.
   const startButton = onPage(960 + 250, 540 + 150);
   const buttonFace = (picture) => {
     let gold = 0;
@@ -184,9 +184,14 @@ try {
     else await hold('KeyD', 150);
   }
   assert.ok(panel, 'J at the stair gate opens the start panel');
-  const label = region(panel, Math.round(startButton.x - 110), Math.round(startButton.y - 25),
-                       Math.round(startButton.x + 110), Math.round(startButton.y + 25));
-  assert.ok(label.light > 300, `the start button carries its Chinese label (${label.light} light pixels)`);
+  // Its label is drawn in the panels' dark ink on the gold face.
+  let ink = 0;
+  for (let y = Math.round(startButton.y - 25); y < startButton.y + 25; ++y)
+    for (let x = Math.round(startButton.x - 110); x < startButton.x + 110; ++x) {
+      const i = (y * panel.w + x) * 4, [r, g, b] = panel.pixels.subarray(i, i + 3);
+      if (r < 130 && g < 100 && b < 100) ++ink;
+    }
+  assert.ok(ink > 300, `the start button carries its Chinese label (${ink} ink pixels)`);
 
   // A finger taps 开始游戏, and the run's room comes up in place of the hub.
   await page.touchscreen.tap(startButton.x, startButton.y);
