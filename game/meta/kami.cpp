@@ -29,6 +29,22 @@ void formatText(Text& t, int fontSize) {
 }
 
 Image* faceOf(const Ref<Button>& button) { return button ? button->object().get<Image>() : nullptr; }
+
+/// A button on `o` that looks and answers like `like` (its face, tints and press effect).
+Button& buttonStyledLike(SceneObject& o, const Ref<Button>& like) {
+    auto& face = o.add<Image>();
+    if (Image* style = faceOf(like)) {
+        face.sprite = style->sprite;
+        face.color = style->color;
+    }
+    auto& button = o.add<Button>();
+    button.targetGraphic = &face;
+    if (like) {
+        button.colors = like->colors;
+        button.clickEffect = like->clickEffect;
+    }
+    return button;
+}
 }  // namespace
 
 void Kami::onStart() {
@@ -52,17 +68,7 @@ void Kami::makeAdButton() {
     o.transform().setLocalPosition({0, 70, 0});
     o.transform().setLocalScale({1, 1, 1});
     RectTransform::of(o).size = {985, 145};
-    auto& face = o.add<Image>();
-    if (Image* style = faceOf(colseButton)) {
-        face.sprite = style->sprite;
-        face.color = style->color;
-    }
-    auto& button = o.add<Button>();
-    button.targetGraphic = &face;
-    if (colseButton) {
-        button.colors = colseButton->colors;
-        button.clickEffect = colseButton->clickEffect;
-    }
+    Button& button = buttonStyledLike(o, colseButton);
     SceneObject& label = engine().create("Text", &o);
     // Stretched over the button, 12 units in from either side.
     RectTransform::of(label).size = {985 - 24, 145};
@@ -114,17 +120,7 @@ void Kami::InstallGoldButton(const Ref<Text>& gold) {
     RectTransform& rect = RectTransform::of(plus);
     rect.pivot = {0, 0.5f};
     rect.size = {1.45f * font, 1.45f * font};
-    auto& face = plus.add<Image>();
-    if (Image* style = faceOf(colseButton)) {
-        face.sprite = style->sprite;
-        face.color = style->color;
-    }
-    auto& button = plus.add<Button>();
-    button.targetGraphic = &face;
-    if (colseButton) {
-        button.colors = colseButton->colors;
-        button.clickEffect = colseButton->clickEffect;
-    }
+    Button& button = buttonStyledLike(plus, colseButton);
     button.onClick.addListener([this] { OpenSupport(false); });
 
     SceneObject& sign = engine().create("加号", &plus);

@@ -262,31 +262,23 @@ bool HubShopping::step(View_manger& view, Vec2 me, float dt) {
         finish();
         return true;
     }
-    switch (errand_) {
-        case Errand::Archer:
-            if (arrive(view, me, "火堆", &ranking::Change_Player_UI)) archer();
-            break;
-        case Errand::Health:
-            if (arrive(view, me, "牧师神父", &Player_main_Ctiy::mushi)) health();
-            break;
-        case Errand::Packs:
-            if (arrive(view, me, "城堡骑士", &Player_main_Ctiy::CBqs)) packs();
-            break;
-        case Errand::Lucky:
-            if (arrive(view, me, "抽奖机", &ranking::ChouJiang)) lucky();
-            break;
-        case Errand::Cat:
-            if (arrive(view, me, "小喵喵", &Player_main_Ctiy::Xiaomiaomiao)) cat();
-            break;
-        case Errand::Cellar:
-            if (arrive(view, me, "地下室", &ranking::DiXiaShi)) cellar();
-            break;
-        case Errand::TimeTrial:
-            if (arrive(view, me, "地窖", &ranking::Dijiao)) trial();
-            break;
-        case Errand::Done:
-            return false;
-    }
+    if (errand_ == Errand::Done) return false;
+    // Where each errand is run, in the order of Errand: the place, the flag that says the hero
+    // stands at it, and what is done there.
+    struct Place {
+        const char* name;
+        const bool* near;
+        void (HubShopping::*run)();
+    };
+    static const std::array<Place, 7> kPlaces{{{"火堆", &ranking::Change_Player_UI, &HubShopping::archer},
+                                               {"牧师神父", &Player_main_Ctiy::mushi, &HubShopping::health},
+                                               {"城堡骑士", &Player_main_Ctiy::CBqs, &HubShopping::packs},
+                                               {"抽奖机", &ranking::ChouJiang, &HubShopping::lucky},
+                                               {"小喵喵", &Player_main_Ctiy::Xiaomiaomiao, &HubShopping::cat},
+                                               {"地下室", &ranking::DiXiaShi, &HubShopping::cellar},
+                                               {"地窖", &ranking::Dijiao, &HubShopping::trial}}};
+    const Place& place = kPlaces[static_cast<std::size_t>(errand_)];
+    if (arrive(view, me, place.name, place.near)) (this->*place.run)();
     return true;
 }
 

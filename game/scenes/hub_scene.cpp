@@ -422,6 +422,14 @@ SceneObject& comingPanel(Engine& e, SceneObject& canvas, const ComingEntry& entr
     return root;
 }
 
+/// A tap on the button opens the coming panel (over whatever else is open).
+void opensComingPanel(Button& button, SceneObject& comingRoot) {
+    button.onClick.addListener([ref = Ref<SceneObject>(&comingRoot)] {
+        if (ref)
+            if (auto* panel = ref->get<ComingPanel>()) panel->Open();
+    });
+}
+
 Take_Story& choiceGroup(Engine& e, SceneObject& parent, const std::string& name, const std::string& yes,
                         const std::string& no, bool yesKey) {
     SceneObject& group = uiObject(e, name, parent, {260, -20}, {700, 300});
@@ -526,20 +534,14 @@ void buildInterface(Engine& e, const Hero& hero) {
         return nullptr;
     };
     SceneObject& scaling = comingPanel(e, canvas, {"Suofang_Panel", "界面缩放", {1, 1, 1}});
-    scale.onClick.addListener([ref = Ref<SceneObject>(&scaling)] {
-        if (ref)
-            if (auto* panel = ref->get<ComingPanel>()) panel->Open();
-    });
+    opensComingPanel(scale, scaling);
     SceneObject& tutorial = comingPanel(e, canvas, {"Teaching_Obj", "新手教程", {1, 1, 1}});
     // The start panels' tutorial button starts nothing: the lesson is played once, when a new
     // save takes its name, and the panel says so rather than promising more.
     tutorial.get<ComingPanel>()->message = "新手教程在新存档起名后开始";
     if (SceneObject* cellarPanel = panelNamed("DiXiaShi_Panel"))
         if (auto* cellarStart = cellarPanel->get<DixiaShi_Start>(); cellarStart && cellarStart->Teaching)
-            cellarStart->Teaching->onClick.addListener([ref = Ref<SceneObject>(&tutorial)] {
-                if (ref)
-                    if (auto* panel = ref->get<ComingPanel>()) panel->Open();
-            });
+            opensComingPanel(*cellarStart->Teaching, tutorial);
 
     // The dialogue: portrait, name and line on the left, the speaker's choices on the right.
     SceneObject* talk = nullptr;
