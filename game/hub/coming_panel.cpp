@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween_kinds.h"
+#include "engine/ui/key_shortcut.h"
 #include "game/hub/take.h"
 #include "game/hub/view_manger.h"
 
@@ -11,7 +12,11 @@ std::string ComingPanel::noteFor(const std::string& what) { return "「" + what 
 
 void ComingPanel::onStart() {
     if (note) note->text = message.empty() ? noteFor(what) : message;
-    if (close) close->onClick.addListener([this] { Close(); });
+    if (close) {
+        close->onClick.addListener([this] { Close(); });
+        // Its keys close it and nothing under it: the start panel's Backspace waits its turn.
+        engine::addKeyShortcut(*close, {engine::Key::Enter, engine::Key::Backspace});
+    }
 }
 
 void ComingPanel::onEnable() {

@@ -119,6 +119,14 @@ TEST(ComingPanel, TheStartPanelsTutorialButtonTellsWhenTheTutorialIsPlayed) {
     EXPECT_FALSE(hub.shown("Teaching_Obj"));
     EXPECT_TRUE(hub.shown("Start_Panel"));
     EXPECT_EQ(hub.e.sceneIndex(), 0);
+
+    // The way back closes the note alone, and the start panel stays for the next choice.
+    ASSERT_TRUE(tapWidget(hub.h, hub.object("Start_Panel").findChild("Teaching"), "新手教程"));
+    hub.h.seconds(0.5);
+    hub.h.press(engine::Key::Backspace);
+    hub.h.seconds(0.5);
+    EXPECT_FALSE(hub.shown("Teaching_Obj"));
+    EXPECT_TRUE(hub.shown("Start_Panel"));
 }
 
 }  // namespace
